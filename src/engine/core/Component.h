@@ -65,6 +65,10 @@ protected:
     /// Only for a component that got `OnCreate`. References to whatever goes with it are still good here.
     virtual void OnDestroy() {}
 
+    /// After `SceneObject::WatchTransform`: the object or an ancestor is being moved. Comes once, and again only after
+    /// the world transform has been read. Take a note; don't read or change any transform here.
+    virtual void OnTransformChanged() {}
+
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}

@@ -165,6 +165,8 @@ public:
         if (worldIsStale) UpdateWorld();
         return transformVersion;
     }
+    /// From now on this object's components get `OnTransformChanged`.
+    void WatchTransform() { transformIsWatched = true; }
 
 private:
     friend class Scene;
@@ -187,6 +189,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;
+    bool transformIsWatched = false;
 
     Vec3 localPosition;
     Quat localRotation;
