@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace tarnhill {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal{0, 1, 0};
+    Vec2 uv;
+    Color color = kWhite;  ///< Multiplies the material's colour.
+    float glow = 0;        ///< 0 to 1: how far the vertex shines by itself at night, like a lit window.
+    float gloss = 0;       ///< 0 to 1: added to the material's gloss.
+};
+
+/// Triangles whose front is the side from which their corners run clockwise.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    /// Three vertex indices for each triangle; list n is drawn with the renderer's material n.
+    std::vector<std::vector<std::uint32_t>> slots;
+
+    Bounds ComputeBounds() const;
+    int TriangleCount() const;
+};
+
+class GpuMesh;
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Geometry that any number of renderers can share. A large mesh is culled piece by piece, so merge freely.
+class Mesh {
+public:
+    static MeshPtr Create(MeshData data = {});
+    /// Runs `build` only when the mesh is first seen or read. `bounds` must hold all of it.
+    static MeshPtr Lazy(const Bounds& bounds, std::function<MeshData()> build);
+    /// A new unit square in the xy plane, facing -z: bottom left, top right, bottom right, top left.
+    static MeshPtr Quad();
+    /// A new unit cube of 24 vertices, each face showing the whole texture.
+    static MeshPtr Cube();
+
+    Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();
+
+    const MeshData& Data() const;
+    /// The data, for changes made before the next frame is drawn.
+    MeshData& Edit();
+    const Bounds& GetBounds() const;
+    /// Changes with every edit.
+    std::uint32_t Version() const { return version; }
+    /// The copy on the graphics card, made on first use.
+    GpuMesh& Gpu() const;
+
+private:
+    mutable MeshData data;
+    mutable std::function<MeshData()> build;
+    mutable Bounds bounds;
+    mutable bool boundsAreStale = false;
+    std::uint32_t version = 0;
+    mutable std::unique_ptr<GpuMesh> gpu;
+    mutable std::uint32_t gpuVersion = 0;
+};
+
+}  // namespace tarnhill

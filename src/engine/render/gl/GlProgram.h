@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace tarnhill {
+
+/// A linked shader program. It needs the OpenGL context and, like the context, lasts as long as the process.
+class GlProgram {
+public:
+    /// The program of "shaders/<name>.vert" and "shaders/<name>.frag", built on first use. Both get the version line
+    /// (300 es), high precision and a #define for each blank-separated word of `defines`; a line `#include "file"`
+    /// brings in another file of that folder. Throws `AssetError` with the compiler's message.
+    static GlProgram& Get(std::string_view name, std::string_view defines = {});
+
+    void Use() const;
+    /// -1 for a uniform that the program doesn't have; setting such a uniform does nothing.
+    int Location(std::string_view uniform);
+
+    /// These set a uniform of this program, which must be in use.
+    void Set(std::string_view uniform, int value);
+    void Set(std::string_view uniform, float value);
+    void Set(std::string_view uniform, Vec2 value);
+    void Set(std::string_view uniform, Vec3 value);
+    void Set(std::string_view uniform, Vec4 value);
+    void Set(std::string_view uniform, Color value);
+    void Set(std::string_view uniform, const Mat4& value);
+
+private:
+    explicit GlProgram(unsigned linked) : program(linked) {}
+
+    unsigned program;
+    std::map<std::string, int, std::less<>> locations;
+};
+
+}  // namespace tarnhill
