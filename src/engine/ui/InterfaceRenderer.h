@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace tarnhill {
+
+/// Draws every canvas over the finished 3D picture. It needs the OpenGL context for as long as it lives.
+class InterfaceRenderer {
+public:
+    InterfaceRenderer();
+    ~InterfaceRenderer();
+
+    /// Into the bound framebuffer, which has the screen's size.
+    void Draw();
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> backend;
+};
+
+}  // namespace tarnhill
