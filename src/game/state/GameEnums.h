@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/EnumNames.h"
+
+/// The enumerations that the whole game shares. Names and numbers are part of the saved state.
+namespace tarnhill {
+
+/// The chapters. The world of a mode has the number mode + 1 and the same name.
+enum class GameMode { Tarnhill, Extreme, Open_World };
+std::span<const EnumName<GameMode>> NamesOf(GameMode);
+
+/// The groups of lessons.
+enum class TARNHILLDIFFICULTY { NOVICE, SKILLED, SEASONED, PROFICIENT, ADVANCED, EXPERT };
+std::span<const EnumName<TARNHILLDIFFICULTY>> NamesOf(TARNHILLDIFFICULTY);
+
+/// The sections of the home menu, each named after the scene that shows it.
+enum class MENUSTATE { Tarnhill_Menu, FreeDrive_Menu, Rewards, Shop_Menu, MoreGames_Menu, Garage, Extreme_Menu };
+std::span<const EnumName<MENUSTATE>> NamesOf(MENUSTATE);
+
+/// Skill titles. The value is the XP level above which the title applies.
+enum class SkillLevel { ROOKIE = 0, TALENTED = 5, SKILLED = 10, SENIOR = 15, EXPERIENCED = 20 };
+std::span<const EnumName<SkillLevel>> NamesOf(SkillLevel);
+
+/// The currency or shop tab that a popup points to.
+enum class StorePreference { COINS, AVATARS, CARPACKS, KEYS, BLUEPRINTS };
+std::span<const EnumName<StorePreference>> NamesOf(StorePreference);
+
+/// The shelves of the garage.
+enum class VehicleCategory {
+    SUV,
+    SPORTS,
+    _911,
+    SAVAGE,
+    HATCHBACK,
+    CONCEPT,
+    TRUCKS,
+    MUSCLE,
+    SEDAN,
+    VINTAGE,
+    BUS,
+    HOTROD
+};
+std::span<const EnumName<VehicleCategory>> NamesOf(VehicleCategory);
+
+/// Body types, which select the camera settings.
+enum class VehicleTypes {
+    CAR,
+    SUV,
+    BUS,
+    MINI_BUS,
+    NEW_CAR,
+    NEW_SUV,
+    NEW_BUS,
+    NEW_MINI_BUS,
+    SMALL_BUS,
+    MEGA_BUS,
+    MONSTER_CAR,
+    VAN,
+    SMALL_CAR,
+    OTHER
+};
+std::span<const EnumName<VehicleTypes>> NamesOf(VehicleTypes);
+
+/// The colouring that the garage offers for a car.
+enum class VehicleColorTypes { ALL_COLOR, COLOR_SLIDER, NO_COLOR, OTHER };
+std::span<const EnumName<VehicleColorTypes>> NamesOf(VehicleColorTypes);
+
+/// Stored by number.
+enum class ControlType { STEERING, TOUCHBUTTONS, TILTACCELEROMETER };
+/// The side of the driving controls. Stored by number.
+enum class DrivingType { LEFTHAND, RIGHTHAND };
+
+/// The mode's name in lower case, as analytics reports it.
+std::string ChapterName(GameMode mode);
+
+namespace EnumHelper {
+
+/// The member of exactly this name, else `defaultValue`.
+template <NamedEnum Enum>
+Enum ToEnum(std::string_view strEnumValue, Enum defaultValue) {
+    return ParseEnum<Enum>(strEnumValue).value_or(defaultValue);
+}
+
+}  // namespace EnumHelper
+}  // namespace tarnhill
