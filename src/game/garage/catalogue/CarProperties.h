@@ -38,6 +38,8 @@ struct _DynamicCarProperties {
     bool _IsAssetBundle = false;    ///< It is downloaded, not built in.
     VehicleCategory _CarCategory = VehicleCategory::SUV;
 
+    /// The name as players read it.
+    std::string DisplayName() const;
     /// "CarsPrefab/" + name, the template of a built-in car.
     std::string TemplatePath() const { return "CarsPrefab/" + _CarName; }
 };
