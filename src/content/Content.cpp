@@ -1,0 +1,20 @@
+#include "content/Content.h"
+
+#include "engine/device/Device.h"
+
+namespace tarnhill {
+namespace {
+
+/// The order gives the scenes their build positions; the game starts with the first.
+void RegisterGame() {}
+
+void RegisterDevelopment() {}
+
+}  // namespace
+
+void RegisterContent() {
+    RegisterGame();
+    if (Device::IsDevelopment()) RegisterDevelopment();
+}
+
+}  // namespace tarnhill
