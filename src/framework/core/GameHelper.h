@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel::GameHelper {
 
-
 bool IsUsingWorlds();
 /// False in a game without worlds.
 bool IsCurrentLevelLastInWorld();

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <string>
+
 #include "engine/core/Json.h"
 #include "engine/core/PerLaunch.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// The calls that the framework makes into the game. The game fills them in at every launch.
 struct GameHooks {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Resources.h"
 #include "framework/core/MinMax.h"
@@ -20,7 +21,6 @@ enum class DeviceOrientation;
 }  // namespace tarnhill
 
 namespace tarnhill::Vantrel {
-
 
 /// The framework's root service. It owns the game items, the message bus, the play counters and the volumes.
 /// The first audio source on its object plays the music, and any others play effects.

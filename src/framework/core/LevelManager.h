@@ -6,7 +6,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// The run state of one level: started, paused or over, and the conditions that end it. It unlocks nothing itself.
 class LevelManager : public Singleton<LevelManager> {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <type_traits>
+
 #include "engine/core/Random.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// A closed range.
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerLaunch.h"
@@ -12,7 +13,6 @@ class SceneObject;
 }
 
 namespace tarnhill::Vantrel {
-
 
 /// The framework's logger, filtered by one level, and its drawing aids.
 class MyDebug {

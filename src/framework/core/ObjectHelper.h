@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/core/SceneObject.h"
 
 namespace tarnhill::Vantrel::ObjectHelper {
-
 
 /// The object itself or its first descendant, depth first, with exactly this name.
 SceneObject* GetChildNamedObject(const SceneObject& object, std::string_view name, bool includeInactive = false);

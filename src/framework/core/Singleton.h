@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// A service of which at most one exists. The first copy registers itself and is set up; a later copy removes its
 /// whole scene object. It lives and dies with its scene.
 template <class T>

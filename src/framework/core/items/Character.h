@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 class Character : public GameItem {
 public:
     static constexpr const char* kTypeName = "Character";

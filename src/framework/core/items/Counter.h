@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// The definition of one counter. Only the fields of its `CounterType` are used.
 struct CounterConfiguration {
     enum class CounterTypeEnum { Int, Float };

@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <vector>
+
 #include "framework/core/items/Counter.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// The counters that each kind of item has. A game registers its own as the resource "GameConfiguration"; a new one
 /// holds the framework's counters, which every list must keep.

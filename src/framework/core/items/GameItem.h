@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/localisation/LocalisableObject.h"
 
 namespace tarnhill::Vantrel {
-
 
 class Messenger;
 class Player;
@@ -80,7 +80,7 @@ public:
     /// Sets up an item that has no definition.
     void Initialise(std::shared_ptr<GameConfiguration> gameConfiguration, Vantrel::Player* owningPlayer,
                     Vantrel::Messenger* bus, int itemNumber, LocalisableText name = {},
-                    LocalisableText description = {}, SpriteHandle picture = {}, int valueToUnlock = -1);
+                    LocalisableText description = {}, tarnhill::Sprite picture = {}, int valueToUnlock = -1);
     /// Makes the counters and loads the stored state. Only a player may be given no player.
     void InitialiseNonDataObjectValues(std::shared_ptr<GameConfiguration> gameConfiguration,
                                        Vantrel::Player* owningPlayer, Vantrel::Messenger* bus);
@@ -159,23 +159,23 @@ public:
     // Pictures and templates. An empty language is the current one; what isn't found comes back empty. ------------
 
     /// The item's one general picture: the one set, else its resource, which is looked up once.
-    SpriteHandle Sprite();
-    void SetSprite(SpriteHandle picture) { sprite = std::move(picture); }
+    tarnhill::Sprite Sprite();
+    void SetSprite(tarnhill::Sprite picture) { sprite = std::move(picture); }
 
     const LocalisableSprite* GetLocalisableSprite(LocalisableSpriteType type) const;
     const LocalisableSprite* GetLocalisableSprite(std::string_view name) const;
-    SpriteHandle GetSpriteByType(LocalisableSpriteType type, std::string_view language = {},
-                                 bool fallbackToDefault = true) const;
-    SpriteHandle GetSpriteByName(std::string_view name, std::string_view language = {},
-                                 bool fallbackToDefault = true) const;
+    tarnhill::Sprite GetSpriteByType(LocalisableSpriteType type, std::string_view language = {},
+                                     bool fallbackToDefault = true) const;
+    tarnhill::Sprite GetSpriteByName(std::string_view name, std::string_view language = {},
+                                     bool fallbackToDefault = true) const;
     /// By `customName` when the type is `Custom`.
-    SpriteHandle GetSprite(LocalisableSpriteType type, std::string_view customName = {}, std::string_view language = {},
-                           bool fallbackToDefault = true) const;
+    tarnhill::Sprite GetSprite(LocalisableSpriteType type, std::string_view customName = {},
+                               std::string_view language = {}, bool fallbackToDefault = true) const;
     /// Like `GetSprite`, falling back to the general picture.
-    SpriteHandle GetSpriteOrDefault(LocalisableSpriteType type, std::string_view customName = {});
-    SpriteHandle GetSpriteSelectionMenu() const { return GetSpriteByType(LocalisableSpriteType::SelectionMenu); }
-    SpriteHandle GetSpriteInGame() const { return GetSpriteByType(LocalisableSpriteType::InGame); }
-    SpriteHandle GetSpriteUnlockWindow() const { return GetSpriteByType(LocalisableSpriteType::UnlockWindow); }
+    tarnhill::Sprite GetSpriteOrDefault(LocalisableSpriteType type, std::string_view customName = {});
+    tarnhill::Sprite GetSpriteSelectionMenu() const { return GetSpriteByType(LocalisableSpriteType::SelectionMenu); }
+    tarnhill::Sprite GetSpriteInGame() const { return GetSpriteByType(LocalisableSpriteType::InGame); }
+    tarnhill::Sprite GetSpriteUnlockWindow() const { return GetSpriteByType(LocalisableSpriteType::UnlockWindow); }
 
     const LocalisableTemplate* GetLocalisableTemplate(LocalisableTemplateType type) const;
     const LocalisableTemplate* GetLocalisableTemplate(std::string_view name) const;
@@ -238,7 +238,7 @@ private:
     std::vector<std::unique_ptr<Counter>> counters;
     Counter* coinsCounter = nullptr;
     Counter* scoreCounter = nullptr;
-    SpriteHandle sprite;
+    tarnhill::Sprite sprite;
     bool spriteTriedLoading = false;
 };
 

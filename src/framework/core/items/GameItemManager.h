@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/core/Event.h"
 #include "framework/core/items/GameItem.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// An item manager, for code that doesn't know the kind of its items.
 class IBaseGameItemManager : public Object {

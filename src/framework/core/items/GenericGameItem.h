@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// An item with no behaviour of its own, for a game that needs a fifth kind.
 class GenericGameItem : public GameItem {
 public:

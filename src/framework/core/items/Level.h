@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// A level, with the stars won in it. Level numbers run on from world to world.
 class Level : public GameItem {
 public:

@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// The item that owns all other items' stored state. Players are numbered from 0.
 class Player : public GameItem {
 public:

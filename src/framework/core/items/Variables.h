@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "framework/core/preferences/IPreferences.h"
 #include "framework/ui/localisation/LocalisableText.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// For example `IntVariable{.Tag = "Difficulty", .DefaultValue = 1, .PersistChanges = true}`.
 template <class T>

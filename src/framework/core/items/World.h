@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// A chapter of the game, which owns its levels.
 class World : public GameItem {
 public:

@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// The base of everything sent through a `Messenger`. Handlers are found by the message's exact class.
 struct BaseMessage {
     enum class SendModeType { SendToAll, SendToFirst };

@@ -6,11 +6,11 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
 #include "engine/core/Ref.h"
 #include "framework/core/messages/BaseMessage.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// The message bus. A handler answers whether it handled the message; it belongs to an owner and ends with it.
 class Messenger : public Object {

@@ -6,7 +6,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// Between which two moments of its life a component listens.
 enum class SubscribeTypeOptions { CreateDestroy, FirstFrameDestroy, EnableDisable };
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// Whether one operation uses the secure mode; unset follows the implementation's current setting.
 using SecureMode = std::optional<bool>;

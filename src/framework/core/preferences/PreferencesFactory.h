@@ -6,7 +6,6 @@
 
 namespace tarnhill::Vantrel::PreferencesFactory {
 
-
 IPreferences& Instance();
 
 bool SupportsSecurePrefs();

@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// Acts when the button on its object is clicked.
 class OnButtonClick : public Component {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/Component.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// Acts on a tap anywhere on the screen, except while a dialog is open.
 class OnMouseClickOrTap : public Component {

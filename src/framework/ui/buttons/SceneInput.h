@@ -2,13 +2,13 @@
 
 #include <string>
 #include <vector>
+
 #include "framework/ui/buttons/OnButtonClick.h"
 #include "framework/ui/buttons/OnMouseClickOrTap.h"
 
 /// Components that load a scene, open a page or quit on a click, a tap or a key.
 
 namespace tarnhill::Vantrel {
-
 
 class OnButtonClickExit : public OnButtonClick {
 public:

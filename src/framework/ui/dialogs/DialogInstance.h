@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/Component.h"
 #include "framework/ui/localisation/LocalisableObject.h"
 #include "framework/ui/localisation/LocalisableText.h"
@@ -13,7 +14,6 @@ class Animator;
 }
 
 namespace tarnhill::Vantrel {
-
 
 class DialogInstance;
 class DialogManager;
@@ -31,7 +31,7 @@ struct DialogOptions {
     std::string textKey;
     std::optional<std::string> text2;
     std::string text2Key;
-    SpriteHandle sprite;
+    Sprite sprite;
     /// Runs as the dialog closes, while it is still there.
     std::function<void(DialogInstance&)> doneCallback;
     /// Dialogs shown through `DialogManager` are always destroyed.

@@ -2,16 +2,16 @@
 
 #include <string>
 #include <vector>
+
 #include "framework/core/Singleton.h"
 #include "framework/ui/dialogs/DialogInstance.h"
 
 namespace tarnhill {
 class AnimatorController;
 class Camera;
-}
+}  // namespace tarnhill
 
 namespace tarnhill::Vantrel {
-
 
 struct DialogTemplateOverride {
     std::string Path;

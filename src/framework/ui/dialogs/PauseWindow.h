@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// The pause menu of a level, on the same object as its `DialogInstance`. What the game does about each button comes
 /// in through `GameHooks`.
 class PauseWindow : public Singleton<PauseWindow> {

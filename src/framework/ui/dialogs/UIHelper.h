@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "framework/ui/localisation/LocalisableObject.h"
 
 namespace tarnhill {
@@ -13,13 +14,12 @@ struct Color;
 
 namespace tarnhill::Vantrel::UIHelper {
 
-
 /// Both answer whether the element was found.
 bool SetTextOnChildObject(const SceneObject& object, std::string_view childName, const std::string& text,
                           bool includeInactive = false);
 bool SetTextOnChildObjectLocalised(const SceneObject& object, std::string_view childName, std::string_view textKey,
                                    bool includeInactive = false);
-void SetSpriteOnChildObject(const SceneObject& object, std::string_view childName, SpriteHandle sprite,
+void SetSpriteOnChildObject(const SceneObject& object, std::string_view childName, Sprite sprite,
                             bool includeInactive = false);
 void SetToggleStateOnChildObject(const SceneObject& object, std::string_view childName, bool isOn,
                                  bool includeInactive = false);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Template.h"
 #include "framework/ui/items/GameItemButton.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// Fills its object, when it is created, with one button for each item of the kind `T`.
 template <class T>

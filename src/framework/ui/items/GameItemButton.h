@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/core/GameManager.h"
 #include "framework/ui/items/GameItemContext.h"
 #include "framework/ui/items/UnlockWindow.h"
@@ -8,10 +9,9 @@
 namespace tarnhill {
 class Image;
 class Text;
-}
+}  // namespace tarnhill
 
 namespace tarnhill::Vantrel {
-
 
 struct PlayerCoinsChangedMessage;
 

@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 class GameItemContextBase;
 
 /// How a component, action or condition finds its game item.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
+
 #include "framework/ui/items/GameItemContext.h"
 #include "framework/ui/localisation/LocalisableText.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// Writes its item's number {0}, name {1}, description {2} and price {3} into the text element of its object.
 template <class T>

@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+
 #include "framework/core/items/GameItem.h"
 #include "framework/ui/dialogs/DialogManager.h"
 
 namespace tarnhill::Vantrel {
-
 
 enum class DialogSpriteType { None, FromGameItem, Custom };
 
@@ -28,7 +28,7 @@ struct UnlockWindow {
     static UnlockWindow WithKeys(const std::string& base, const std::string& text1Suffix,
                                  const std::string& text2Suffix = {});
 
-    SpriteHandle DialogSpriteToUse(GameItem* item) const;
+    Sprite DialogSpriteToUse(GameItem* item) const;
     /// `onClose` is told whether the answer was Ok, unless `owner` is gone by then.
     void Show(GameItem* item, DialogButtonsType buttons, const Object* owner = nullptr,
               std::function<void(bool ok)> onClose = {}) const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/core/Strings.h"
 #include "framework/core/messages/BaseMessage.h"
 
@@ -28,7 +29,6 @@ struct LocalisationChangedMessage : BaseMessage {
 /// compared exactly; where a language may be left empty, that means the current one.
 
 namespace tarnhill::Vantrel::GlobalLocalisation {
-
 
 /// Nothing when there is no text, unless `missingReturnsKey` is set.
 std::optional<std::string> GetText(std::string_view key, std::string_view language = {},

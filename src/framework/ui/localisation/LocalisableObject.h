@@ -1,20 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 
-namespace tarnhill {
-class Sprite;
-}
-
 namespace tarnhill::Vantrel {
-
-
-using SpriteHandle = std::shared_ptr<const Sprite>;
 
 /// An asset that may differ by language.
 template <class T>
@@ -38,7 +32,7 @@ struct LocalisableObject {
     }
 };
 
-using LocalisableSprite = LocalisableObject<SpriteHandle>;
+using LocalisableSprite = LocalisableObject<Sprite>;
 using LocalisableTemplate = LocalisableObject<Template>;
 
 }  // namespace tarnhill::Vantrel

@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/core/Strings.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// A text that is either a localisation key or a literal.
 struct LocalisableText {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Event.h"
 #include "framework/core/messages/RunOnMessage.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// Keeps the text element of its object in the current language. A key with no text leaves the element as it is.
 class LocaliseText : public RunOnMessage<LocalisationChangedMessage> {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Component.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// A component that does its work at a chosen moment of its life.
 class RunOnState : public Component {
