@@ -115,7 +115,7 @@ public:
     float EffectAudioVolume() const { return effectAudioVolume; }
     void SetEffectAudioVolume(float volume);
     /// Plays on a free effect source, adding one when all are busy.
-    void PlayEffect(std::shared_ptr<AudioClip> clip, float pitchLow = 1, float pitchHigh = 1);
+    void PlayEffect(std::shared_ptr<const AudioClip> clip, float pitchLow = 1, float pitchHigh = 1);
 
     // Display ---------------------------------------------------------------------------------------------------
 

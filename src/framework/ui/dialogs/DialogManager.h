@@ -7,7 +7,7 @@
 #include "framework/ui/dialogs/DialogInstance.h"
 
 namespace tarnhill {
-class AnimatorController;
+struct AnimatorController;
 class Camera;
 }  // namespace tarnhill
 
