@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
+
+namespace tarnhill {
+
+/// A vehicle as one cheap mesh, for traffic and parked cars. Its origin is on the road under its middle, with z
+/// forward, and its lamps glow at night.
+struct SimpleCar {
+    MeshPtr mesh;  ///< Slot 0 is the paint, slot 1 everything else.
+    Vec3 size;
+    Color paint;    ///< Its usual colour.
+    bool liveried;  ///< Only looks right in that colour.
+    Vec3 headLamp;  ///< The right-hand ones.
+    Vec3 tailLamp;
+    Vec3 beacon;  ///< The middle of the roof, where a light bar is or would be.
+
+    /// The model "traffic/cars/<name>.json": one of `EverydayNames`, or "Taxi", "Police", "CityBus", "SchoolBus",
+    /// "Ambulance", "FireEngine" or "Lorry". Throws `AssetError`.
+    static const SimpleCar& Get(std::string_view name);
+    /// "Hatchback", "Saloon", "Estate", "Coupe", "Suv", "Pickup" and "Van".
+    static const std::vector<std::string>& EverydayNames();
+    /// Paints that suit them.
+    static const std::vector<Color>& EverydayPaints();
+
+    MeshRenderer& AddTo(SceneObject& object, Color color) const;
+    MeshRenderer& AddTo(SceneObject& object) const { return AddTo(object, paint); }
+    /// Merges a copy with its lamps off into slot 0 of scenery, which needs only a white lit material.
+    void AppendParked(MeshBuilder& scenery, const Mat4& frame, Color color) const;
+};
+
+}  // namespace tarnhill
