@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelFile.h"
+#include "content/levels/Location.h"
+#include "content/levels/RouteGuide.h"
+#include "content/parking/LevelFrame.h"
+#include "content/rules/CityRules.h"
+
+namespace tarnhill {
+
+/// Where a feature lies: in the city, and on the route.
+struct RoutePoint : Location {
+    float along = 0;  ///< The distance along the route of its nearest point.
+};
+
+/// A level as it is laid out in the city: its file, its route, and whatever its features have added. Everything
+/// that a feature makes goes under this component's object.
+class Course : public Component {
+public:
+    /// That of the running level.
+    static inline Ref<Course> current;
+
+    const LevelFile file;
+    RouteGuide guide;
+    /// The rules on the route whose breaking counts against the stars. The level's table must say the same.
+    int countedRules = 0;
+    /// Its start, pages and spots are filled in from the file and the guide once the features are built.
+    LevelFramePlan frame;
+    /// Run after the level controller and the spots have been built, for features that need them.
+    std::vector<std::function<void(GamePlayManager&)>> afterFrame;
+
+    explicit Course(LevelFile level) : file(std::move(level)) {}
+
+    /// Plans the route and builds the features on a new component of `root`. Throws `AssetError`.
+    static Course& LayOut(SceneObject& root, const LevelFile& level);
+
+    /// Reads a location, which here may also be {"route": metres}.
+    RoutePoint Locate(const AssetField& where) const;
+    /// A new empty object under the course.
+    SceneObject& Add(std::string name, const Pose& pose = {});
+    /// A trigger volume across the route.
+    SceneObject& AddGate(std::string name, float along, float width = 9);
+    RuleWaivers& Waivers() const { return Owner().Require<RuleWaivers>(); }
+
+private:
+    void OnCreate() override { current = this; }
+    void ReadWaivers();
+    void NoteCityRules();
+    void NoteJunction(const RoadLeg& leg, float exit);
+    void AddCheckpoints();
+};
+
+}  // namespace tarnhill

@@ -1,0 +1,94 @@
+#include "content/rules/TrafficLightModel.h"
+
+#include "content/rules/RuleVolumes.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
+#include "game/Layers.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr Color kMast = Color::Hex(0x4A5560);
+constexpr Color kHousing = Color::Hex(0x1B1F24);
+constexpr Color kBorder = Color::Hex(0xF7C52B);
+constexpr std::array kLampColors{Color::Hex(0xFF2D1F), Color::Hex(0xFFC21A), Color::Hex(0x22F06B)};
+constexpr float kLampSpacing = 0.56f;
+constexpr float kLampRadius = 0.23f;
+constexpr float kArmHeight = 6.1f;
+constexpr float kDrawDistance = 230;
+
+/// The meshes of a group of lights, which face backwards along z.
+struct LightMeshes {
+    MeshBuilder body;
+    std::array<MeshBuilder, 3> lit;
+
+    void AddHead(const Mat4& frame) {
+        body.Push(frame);
+        body.Paint(kBorder).Box({0, 0, 0.1f}, {0.98f, 2.12f, 0.04f});
+        body.Paint(kHousing).Box({0, 0, 0.1f}, {0.84f, 1.98f, 0.07f}).Box({}, {0.6f, 1.76f, 0.36f});
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            const Vec3 lens{0, (1 - lamp) * kLampSpacing, -0.19f};
+            body.Paint(kLampColors[lamp].Shaded(0.2f), 0.4f).Disc(lens, kLampRadius, -kForward, 10);
+            body.Paint(kHousing).Box(lens + Vec3{0, kLampRadius + 0.02f, -0.1f}, {0.5f, 0.03f, 0.24f});
+            lit[lamp].Push(frame).Paint(kLampColors[lamp]);
+            lit[lamp].Slot(0).Disc(lens - kForward * 0.03f, kLampRadius * 1.05f, -kForward, 12);
+            lit[lamp].Slot(1).Halo(lens - kForward * 0.45f, 0.75f).Pop();
+        }
+        body.Pop();
+    }
+
+    /// `overhang` holds the x of each head that hangs over the road, nearest first.
+    void AddMast(const Pose& foot, const std::vector<float>& overhang) {
+        const Mat4 frame = Compose(foot.position, foot.rotation);
+        const float reach = overhang.back() - 0.5f;
+        body.Push(frame).Paint(kMast, 0.2f);
+        body.Cone({}, {0, 0.7f, 0}, 0.26f, 0.17f).Cone({0, 0.7f, 0}, {0, kArmHeight + 1.1f, 0}, 0.15f, 0.09f);
+        body.Cone({0, kArmHeight, 0}, {reach, kArmHeight, 0}, 0.11f, 0.07f, 6);
+        body.Beam({0, kArmHeight + 1, 0}, {reach * 0.6f, kArmHeight, 0}, {0.05f, 0.05f}).Pop();
+        for (float x : overhang) AddHead(frame * Compose({x, kArmHeight - 0.3f, -0.28f}));
+        AddHead(frame * Compose({0, 2.9f, -0.3f}, {}, Vec3{0.75f}));
+    }
+};
+
+void AddApproach(SceneObject& parent, LightMeshes& meshes, const City::Way& way) {
+    constexpr float kBeyondLine = 3.4f;
+    constexpr float kFromKerb = 2.2f;  // The kerb has begun to curve away here.
+    const float side = way.road->halfWidth + kFromKerb;
+    const Pose foot = way.centre.PoseAt(way.Length() + kBeyondLine, side);
+    std::vector<float> overhang;
+    for (const City::Lane& lane : way.lanes) overhang.push_back(lane.offset - side);
+    meshes.AddMast(foot, overhang);
+
+    SceneObject& mast = parent.AddChild("Mast", foot.position);
+    mast.layer = Layers::kProps;
+    mast.Add<CapsuleCollider>(0.17f, 4.f, Vec3{0, 2, 0});
+}
+
+}  // namespace
+
+std::array<Ref<SceneObject>, 3> BuildTrafficLightModels(SceneObject& parent,
+                                                        const std::vector<const City::Way*>& approaches) {
+    LightMeshes meshes;
+    for (const City::Way* way : approaches) AddApproach(parent, meshes, *way);
+
+    SceneObject& body = parent.AddChild("Body");
+    body.layer = Layers::kProps;
+    auto& renderer = body.Add<MeshRenderer>(meshes.body.Build());
+    renderer.isStatic = true;
+    renderer.maxDistance = kDrawDistance;
+
+    const std::vector<MaterialPtr> glow{Material::Unlit(), Material::Halo(kWhite.WithAlpha(0.7f))};
+    std::array<Ref<SceneObject>, 3> lamps;
+    for (int index = 0; index < 3; ++index) {
+        SceneObject& lamp = body.AddChild("Lamps");
+        auto& light = lamp.Add<MeshRenderer>(meshes.lit[index].Build(), glow);
+        light.castShadows = false;
+        light.maxDistance = kDrawDistance;
+        lamp.SetActive(index == 0);
+        lamps[index] = lamp;
+    }
+    return lamps;
+}
+
+}  // namespace tarnhill

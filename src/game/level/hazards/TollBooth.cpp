@@ -1,0 +1,45 @@
+#include "game/level/hazards/TollBooth.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "framework/ui/dialogs/DialogInstance.h"
+#include "game/Layers.h"
+
+namespace tarnhill {
+
+void TollBooth_Trigger::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Tags::kTrafficCar)) SetPaid(true);
+}
+
+void TollBooth_Trigger::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::kTrafficCar) && isTollPaid) SetPaid(false);
+    CarTrigger::OnTriggerExit(other);
+}
+
+void TollBooth_Trigger::OnCarStay(Collider&) {
+    if (isTollPaid || isPopUpShown || !isCarEnteringFromRightSide()) return;
+    isPopUpShown = true;
+    _popup = RuleSteps::FreezeAndAsk(*this, "PayTollPopup", [this] {
+        isPopUpShown = false;
+        SetPaid(true);
+    });
+}
+
+void TollBooth_Trigger::OnCarExit(Collider&) {
+    if (isTollPaid) SetPaid(false);
+    if (_popup && isPopUpShown) _popup->DoneCancel();
+}
+
+void TollBooth_Trigger::OnDestroy() {
+    isTollPaid = false;
+    isPopUpShown = false;
+}
+
+void TollBooth_Trigger::SetPaid(bool paid) {
+    isTollPaid = paid;
+    for (Animator* gate : allTollBoothAnimators) {
+        if (gate) gate->SetTrigger(paid ? "OpenGate" : "CloseGate");
+    }
+}
+
+}  // namespace tarnhill
