@@ -39,7 +39,8 @@ AssetField AssetField::operator[](std::string_view key) const {
 std::vector<AssetField> AssetField::Items() const {
     if (!value->IsArray()) Fail("expected an array");
     std::vector<AssetField> elements;
-    for (const Json& item : value->Items()) elements.push_back({document, item, fmt::format("{}[{}]", path, elements.size())});
+    for (const Json& item : value->Items())
+        elements.push_back({document, item, fmt::format("{}[{}]", path, elements.size())});
     return elements;
 }
 
@@ -105,10 +106,16 @@ std::string AssetField::String(std::string_view key, std::string fallback) const
     return Has(key) ? (*this)[key].String() : std::move(fallback);
 }
 int AssetField::Int(std::string_view key, int fallback) const { return Has(key) ? (*this)[key].Int() : fallback; }
-float AssetField::Float(std::string_view key, float fallback) const { return Has(key) ? (*this)[key].Float() : fallback; }
+float AssetField::Float(std::string_view key, float fallback) const {
+    return Has(key) ? (*this)[key].Float() : fallback;
+}
 bool AssetField::Bool(std::string_view key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
-Vec3 AssetField::Vector3(std::string_view key, Vec3 fallback) const { return Has(key) ? (*this)[key].Vector3() : fallback; }
-Color AssetField::Colour(std::string_view key, Color fallback) const { return Has(key) ? (*this)[key].Colour() : fallback; }
+Vec3 AssetField::Vector3(std::string_view key, Vec3 fallback) const {
+    return Has(key) ? (*this)[key].Vector3() : fallback;
+}
+Color AssetField::Colour(std::string_view key, Color fallback) const {
+    return Has(key) ? (*this)[key].Colour() : fallback;
+}
 std::vector<AssetField> AssetField::Items(std::string_view key) const {
     return Has(key) ? (*this)[key].Items() : std::vector<AssetField>{};
 }

@@ -26,10 +26,13 @@ struct SetClock {
 };
 PerLaunch<std::optional<SetClock>> setClock;
 
-chrono::year_month_day DayOf(const DateTime::Parts& parts) { return chrono::year(parts.year) / parts.month / parts.day; }
+chrono::year_month_day DayOf(const DateTime::Parts& parts) {
+    return chrono::year(parts.year) / parts.month / parts.day;
+}
 
 std::optional<DateTime> Checked(const DateTime::Parts& parts) {
-    if (parts.year < 1 || !DayOf(parts).ok() || parts.hour > 23 || parts.minute > 59 || parts.second > 59) return std::nullopt;
+    if (parts.year < 1 || !DayOf(parts).ok() || parts.hour > 23 || parts.minute > 59 || parts.second > 59)
+        return std::nullopt;
     return DateTime::From(parts);
 }
 
@@ -76,15 +79,16 @@ bool DateTime::IsValid() const { return ticks >= 0 && ticks < kDaysBeforeYear100
 DateTime::Parts DateTime::Split() const {
     const chrono::year_month_day day{chrono::sys_days(chrono::days(ticks / kTicksPerDay - kDaysBefore1970))};
     const TimeSpan time = *this - Date();
-    return {int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())), time.Hours(), time.Minutes(), time.Seconds()};
+    return {int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())), time.Hours(), time.Minutes(),
+            time.Seconds()};
 }
 
 DateTime DateTime::Date() const { return {ticks - ticks % kTicksPerDay}; }
 
 std::string DateTime::ToIso(TimeSpan utcOffset) const {
     const Parts p = Split();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", p.year, p.month, p.day, p.hour, p.minute,
-                       p.second, ticks % TimeSpan::kTicksPerSecond, utcOffset.ticks < 0 ? '-' : '+',
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", p.year, p.month, p.day, p.hour,
+                       p.minute, p.second, ticks % TimeSpan::kTicksPerSecond, utcOffset.ticks < 0 ? '-' : '+',
                        std::abs(utcOffset.Hours()), std::abs(utcOffset.Minutes()));
 }
 

@@ -19,7 +19,8 @@ Timer Component::Every(float firstDelay, float interval, std::function<void()> c
 }
 
 void Component::CancelTimers() {
-    World::Get().Tasks().EndWhere([this](const ScheduledTask& task) { return task.owner == this && !task.IsRoutine(); });
+    World::Get().Tasks().EndWhere(
+        [this](const ScheduledTask& task) { return task.owner == this && !task.IsRoutine(); });
 }
 
 Timer Component::StartRoutine(Routine routine) {

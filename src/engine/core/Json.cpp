@@ -13,10 +13,12 @@ const Json kNull;
 
 std::string NumberText(double number) {
     if (!std::isfinite(number)) return "0";
-    if (number == std::floor(number) && std::abs(number) < 1e15) return std::to_string(static_cast<std::int64_t>(number));
+    if (number == std::floor(number) && std::abs(number) < 1e15)
+        return std::to_string(static_cast<std::int64_t>(number));
     // A value that came from a float is written as that float, without the noise of widening it.
     const bool isFloat = std::abs(number) < 1e38 && number == static_cast<float>(number);
-    return isFloat ? nlohmann::json(*ParseDouble(FloatToString(static_cast<float>(number)))).dump() : nlohmann::json(number).dump();
+    return isFloat ? nlohmann::json(*ParseDouble(FloatToString(static_cast<float>(number)))).dump()
+                   : nlohmann::json(number).dump();
 }
 
 std::string Quote(const std::string& text) {
@@ -110,7 +112,8 @@ std::string Json::Dump() const {
     if (IsString()) return Quote(text);
     if (!IsArray() && !IsObject()) return AsString();
     std::vector<std::string> parts;
-    for (std::size_t i = 0; i < items.size(); ++i) parts.push_back((IsObject() ? Quote(keys[i]) + ":" : "") + items[i].Dump());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        parts.push_back((IsObject() ? Quote(keys[i]) + ":" : "") + items[i].Dump());
     return IsObject() ? "{" + Join(parts, ",") + "}" : "[" + Join(parts, ",") + "]";
 }
 

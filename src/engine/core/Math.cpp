@@ -153,8 +153,8 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (IsEmpty()) return {};
     const Vec3 center = TransformPoint(matrix, Center());
     const Vec3 half = Extents();
-    const Vec3 reach = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y +
-                       glm::abs(Vec3(matrix[2])) * half.z;
+    const Vec3 reach =
+        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
     return {center - reach, center + reach};
 }
 

@@ -95,7 +95,8 @@ void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
 SceneObject& SceneObject::Root() { return parent ? parent->Root() : *this; }
 
 SceneObject& SceneObject::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("\"{}\" has no child {}", Path(), index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("\"{}\" has no child {}", Path(), index));
     return *children[index];
 }
 
@@ -123,7 +124,9 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     RefreshActivity();
 }
 
-int SceneObject::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int SceneObject::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();

@@ -29,7 +29,8 @@ void Remove(const std::vector<Scene*>& leaving) {
     std::vector<std::string> names;
     for (const Scene* scene : leaving) names.push_back(scene->Name());
     World::Get().RemoveScenes(leaving);
-    for (const std::string& name : names) Log::Guarded("a scene-unloaded handler", [&] { Scenes::OnUnloaded().Raise(name); });
+    for (const std::string& name : names)
+        Log::Guarded("a scene-unloaded handler", [&] { Scenes::OnUnloaded().Raise(name); });
 }
 
 void Open(const std::string& name, LoadMode mode) {

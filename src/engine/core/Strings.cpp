@@ -26,7 +26,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     std::u32string letters;
     while (!text.empty()) {
         utf8proc_int32_t letter = 0;
-        const auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &letter);
+        const auto used =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &letter);
         letters.push_back(used > 0 ? static_cast<char32_t>(letter) : U'\uFFFD');
         text.remove_prefix(used > 0 ? used : 1);
     }

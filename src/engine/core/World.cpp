@@ -60,7 +60,8 @@ World& World::Get() {
 World* World::Find() { return theWorld; }
 
 void World::ReportFailure(Component& component, const char* hook) {
-    Log::CurrentException(fmt::format("{} of {} on \"{}\"", hook, TypeName(typeid(component)), component.Owner().Path()));
+    Log::CurrentException(
+        fmt::format("{} of {} on \"{}\"", hook, TypeName(typeid(component)), component.Owner().Path()));
 }
 
 void World::Abandon(std::exception_ptr failure) {

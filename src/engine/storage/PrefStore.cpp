@@ -38,7 +38,8 @@ std::optional<PrefStore::Value> ValueAt(sqlite3_stmt* row, int column) {
     if (type == SQLITE_TEXT) return TextAt(row, column);
     const double number = sqlite3_column_double(row, column);
     if (type == SQLITE_INTEGER && number == sqlite3_column_int(row, column)) return static_cast<int>(number);
-    if (type == SQLITE_FLOAT && std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+    if (type == SQLITE_FLOAT && std::abs(number) <= std::numeric_limits<float>::max())
+        return static_cast<float>(number);
     return std::nullopt;
 }
 
@@ -64,7 +65,8 @@ PrefStore::PrefStore(std::string file) : path(std::move(file)), database(nullptr
         MoveAside();
         result = Load();
     }
-    if (result != SQLITE_OK) throw std::runtime_error(fmt::format("{} can't be read: {}", path, sqlite3_errstr(result)));
+    if (result != SQLITE_OK)
+        throw std::runtime_error(fmt::format("{} can't be read: {}", path, sqlite3_errstr(result)));
     current = this;
 }
 
