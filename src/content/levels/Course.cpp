@@ -69,11 +69,7 @@ SceneObject& Course::AddGate(std::string name, float along, float width) {
 }
 
 void Course::ReadWaivers() {
-    for (const AssetField& name : file.source.Items("waive")) {
-        const auto rule = ParseEnum<CityRule>(name.String());
-        if (!rule) name.Fail("there is no such city rule");
-        Waivers().Waive(*rule);
-    }
+    for (const AssetField& name : file.source.Items("waive")) Waivers().Waive(ReadEnum<CityRule>(name));
 }
 
 void Course::NoteCityRules() {

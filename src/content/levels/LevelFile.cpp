@@ -28,14 +28,10 @@ LevelFile LevelFile::From(const AssetField& source, int number) {
     file.pages.picture = source.String("picture", "");
     file.pages.showControls = source.Bool("showControls", false);
     file.greeting = source.String("greeting", "");
-    if (file.Mode() == GameMode::Tarnhill) {
-        const auto difficulty = ParseEnum<TARNHILLDIFFICULTY>(source["difficulty"].String());
-        if (!difficulty) source["difficulty"].Fail("there is no such difficulty");
-        file.difficulty = *difficulty;
-    }
+    if (file.Mode() == GameMode::Tarnhill) file.difficulty = ReadEnum<TARNHILLDIFFICULTY>(source["difficulty"]);
     file.lentCar = source.String("car", "");
-    if (source.Has("time")) file.time = TimeOfDay(source["time"].OneOf({"day", "dusk", "night"}));
-    if (source.Has("weather")) file.weather = Weather(source["weather"].OneOf({"clear", "rain", "fog", "snow"}));
+    if (source.Has("time")) file.time = ReadEnum<City::TimeOfDay>(source["time"]);
+    if (source.Has("weather")) file.weather = ReadEnum<City::Weather>(source["weather"]);
     file.traffic = ReadDensity(source, "traffic");
     file.pedestrians = ReadDensity(source, "pedestrians");
     return file;

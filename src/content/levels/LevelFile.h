@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "content/city/Atmosphere.h"
 #include "content/hud/StartPages.h"
 #include "engine/core/Assets.h"
 #include "game/state/GameEnums.h"
 
 namespace tarnhill {
-
-enum class TimeOfDay { Day, Dusk, Night };
-enum class Weather { Clear, Rain, Fog, Snow };
 
 /// One file of assets/levels, as docs/levels.md describes it. The route and the features are read from `source`
 /// when the level is built.
@@ -24,8 +22,8 @@ struct LevelFile {
     std::string greeting;
     TARNHILLDIFFICULTY difficulty = TARNHILLDIFFICULTY::NOVICE;
     std::string lentCar;
-    TimeOfDay time = TimeOfDay::Day;
-    Weather weather = Weather::Clear;
+    City::TimeOfDay time = City::TimeOfDay::Day;
+    City::Weather weather = City::Weather::Clear;
     float traffic = 0;      ///< 0 for empty streets, 1 for the rush hour.
     float pedestrians = 0;  ///< The same for the pavements.
 
@@ -39,5 +37,14 @@ struct LevelFile {
     /// Its place in its chapter, from 1.
     int Place() const;
 };
+
+/// The member of an enumeration that `name` names.
+template <NamedEnum Enum>
+Enum ReadEnum(const AssetField& name) {
+    if (const std::optional<Enum> value = ParseEnum<Enum>(name.String())) return *value;
+    std::string choices;
+    for (const auto& entry : NamesOf(Enum{})) choices.append(" ").append(entry.name);
+    name.Fail("it must be one of" + choices);
+}
 
 }  // namespace tarnhill

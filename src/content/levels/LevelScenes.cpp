@@ -2,18 +2,9 @@
 
 #include "content/levels/Features.h"
 #include "content/levels/RouteArrows.h"
-#include "content/lighting/LightingPresets.h"
 
 namespace tarnhill {
 namespace {
-
-Lighting LightingOf(const LevelFile& file) {
-    using namespace LightingPresets;
-    const Lighting clear = file.time == TimeOfDay::Night ? Night() : file.time == TimeOfDay::Dusk ? Dusk() : Day();
-    if (file.weather == Weather::Rain) return Rainy(clear);
-    if (file.weather == Weather::Fog) return Foggy(clear);
-    return file.weather == Weather::Snow ? Snowy(clear) : clear;
-}
 
 const LevelFramePlan& CompleteFramePlan(Course& course) {
     const LevelFile& file = course.file;
@@ -24,7 +15,7 @@ const LevelFramePlan& CompleteFramePlan(Course& course) {
     plan.pages = file.pages;
     plan.startupText = file.greeting;
     plan.freeDrive = file.Mode() == GameMode::Open_World;
-    plan.raining = file.weather == Weather::Rain;
+    plan.raining = file.weather == City::Weather::Rain;
     plan.driverWalksIn = !file.source.Bool("driverInside", false);
     plan.passengers = file.source.Bool("passengers", false);
     return plan;
@@ -32,7 +23,7 @@ const LevelFramePlan& CompleteFramePlan(Course& course) {
 
 void BuildLevel(Scene& scene, int number) {
     const LevelFile file = LevelFile::Read(number);
-    scene.Add("Lighting").Add<SceneLighting>(LightingOf(file));
+    City::SetAtmosphere(scene.Add("Atmosphere"), file.time, file.weather);
     Course& course = Course::LayOut(scene.Add("Course"), file);
     GamePlayManager& level = BuildLevelFrame(scene, CompleteFramePlan(course));
     BuildRouteArrows(course, level);

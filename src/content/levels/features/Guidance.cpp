@@ -29,12 +29,13 @@ void Checkpoint(Course& course, const AssetField& feature) {
                            .gateWidth = feature.Float("width", 6)}});
 }
 
-/// The light at the end of a way is red when the car gets there.
+/// As the car passes, the light at the end of "way", or else of the way that it is on, turns red for a full turn.
 void RedLight(Course& course, const AssetField& feature) {
-    feature.AllowOnly({"type", "where"});
+    feature.AllowOnly({"type", "where", "way"});
     const RoutePoint point = course.Locate(feature["where"]);
-    if (!point.way || point.way->control != City::Control::Signals) feature["where"].Fail("no light lies ahead");
-    course.AddGate("Red Light", point.along).Add<CarEvent>().entered = [way = point.way] {
+    const City::Way* way = feature.Has("way") ? &ReadWayName(feature["way"]) : point.way;
+    if (!way || way->control != City::Control::Signals) feature.Fail("that way has no traffic light");
+    course.AddGate("Red Light", point.along).Add<CarEvent>().entered = [way] {
         if (JunctionSignals* signals = JunctionSignals::Of(*way->to)) signals->StopTrafficOn(*way);
     };
 }
@@ -49,9 +50,7 @@ void Pace(Course& course, const AssetField& feature) {
 /// Leaves one city rule out on one way.
 void Waive(Course& course, const AssetField& feature) {
     feature.AllowOnly({"type", "rule", "way"});
-    const auto rule = ParseEnum<CityRule>(feature["rule"].String());
-    if (!rule) feature["rule"].Fail("there is no such city rule");
-    course.Waivers().Waive(*rule, &ReadWayName(feature["way"]));
+    course.Waivers().Waive(ReadEnum<CityRule>(feature["rule"]), &ReadWayName(feature["way"]));
 }
 
 }  // namespace

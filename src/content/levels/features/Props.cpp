@@ -1,5 +1,6 @@
 // Solid things that a level stands in the city.
 
+#include "content/city/Signs.h"
 #include "content/levels/Features.h"
 #include "content/levels/RoutePlanner.h"
 #include "engine/physics/Collider.h"
@@ -50,8 +51,17 @@ void Cones(Course& course, const AssetField& feature) {
     }
 }
 
+/// A post with one or more signs, facing those who travel as the location does.
+void Signs(Course& course, const AssetField& feature) {
+    feature.AllowOnly({"type", "where", "signs"});
+    std::vector<std::string> signs;
+    for (const AssetField& sign : feature["signs"].Items()) signs.push_back(sign.String());
+    const RoutePoint point = course.Locate(feature["where"]);
+    City::AddSign(course.Owner(), signs, point.way ? point.way->RoadsidePose(point.distance) : point.pose);
+}
+
 }  // namespace
 
-void RegisterProps() { Register({{"cones", Cones}}); }
+void RegisterProps() { Register({{"cones", Cones}, {"sign", Signs}}); }
 
 }  // namespace tarnhill::Features

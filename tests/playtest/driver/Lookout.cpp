@@ -1,0 +1,92 @@
+#include "playtest/driver/Lookout.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Layers.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr float kQueueGap = 3;  ///< Left behind something that moves.
+constexpr float kStaticGap = 0.2f;
+
+LayerMask MoverLayers(bool withWalkers) {
+    return MaskOf(Layers::kTraffic) | (withWalkers ? MaskOf(Layers::kPedestrians) : 0);
+}
+
+/// What lies on the way between two distances. Scenery must reach well into it, since a tight course is passed close
+/// by.
+const Collider* FindBetween(const Lookout& look, float from, float to) {
+    Pose middle = look.helm.PoseAt((from + to) / 2);
+    middle.position.y += 1;
+    const float width = 2 * look.car.halfWidth;
+    auto found = Physics::OverlapBox(middle, {width + 0.4f, 1.2f, to - from}, MoverLayers(look.mindsWalkers));
+    if (found.empty()) found = Physics::OverlapBox(middle, {width * 0.6f, 1.2f, to - from}, Layers::kSceneryMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+/// The distance along the route at which the mover, going straight on, would be in the way when the car is there.
+std::optional<float> ConflictWith(const Lookout& look, const Collider& mover, Vec3 velocity) {
+    constexpr float kForesight = 4.5f;
+    constexpr float kLeastPace = 3;
+    const bool isWalker = mover.Owner().layer == Layers::kPedestrians;
+    const float clearance = look.car.halfWidth + (isWalker ? 1.2f : 1.4f);
+    const float nose = look.helm.Progress() + look.car.halfLength;
+    const float pace = std::max(std::abs(look.car.speed), kLeastPace);
+    const Vec3 position = mover.WorldBounds().Center();
+    std::optional<float> nearest;
+    for (float seconds = 0; seconds < kForesight; seconds += 0.15f) {
+        const Vec3 then = position + velocity * seconds;
+        const float along = look.guide.Project(then, nose, nose + look.reach);
+        const Pose onRoute = look.guide.PoseAt(along);
+        if (Length(Flat(then - onRoute.position)) > clearance || std::abs(then.y - onRoute.position.y) > 3) continue;
+        const bool goesAlike = Angle(velocity, look.car.forward) < 40;
+        if (goesAlike || (!isWalker && look.guide.LegAt(along))) continue;
+        const float arrival = (along - nose) / pace;
+        const float departure = arrival + (2 * look.car.halfLength + 3) / pace;
+        if (seconds > arrival - 2 && seconds < departure + 1.5f) nearest = std::min(along, nearest.value_or(along));
+    }
+    return nearest;
+}
+
+}  // namespace
+
+std::optional<Obstruction> Lookout::Ahead() const {
+    constexpr float kSlice = 3;
+    const float nose = helm.Progress() + car.halfLength;
+    for (float from = nose; from < nose + reach; from += kSlice) {
+        float to = std::min(from + kSlice, nose + reach);
+        const Collider* thing = FindBetween(*this, from, to);
+        if (!thing) continue;
+        while (to - from > 0.3f) {
+            const float half = (from + to) / 2;
+            (FindBetween(*this, from, half) ? to : from) = half;
+        }
+        const Rigidbody* body = thing->AttachedBody();
+        const float away = body ? std::max(0.f, Dot(body->velocity, helm.PoseAt(from).rotation * kForward)) : 0;
+        const float itsBraking = away * away / (2 * 6.f);
+        return Obstruction{from - nose - (body ? kQueueGap : kStaticGap) + itsBraking, thing->Owner().Path()};
+    }
+    return std::nullopt;
+}
+
+std::optional<Obstruction> Lookout::Crossing() const {
+    constexpr float kFieldOfView = 110;
+    std::optional<Obstruction> nearest;
+    for (const Collider* mover :
+         Physics::OverlapBox({car.middle, {}}, {kFieldOfView, 10, kFieldOfView}, MoverLayers(mindsWalkers))) {
+        const Rigidbody* body = mover->AttachedBody();
+        if (!body || body->Speed() < 0.4f) continue;
+        const std::optional<float> conflict = ConflictWith(*this, *mover, Flat(body->velocity));
+        if (!conflict) continue;
+        const float room = *conflict - helm.Progress() - car.halfLength - kQueueGap;
+        // Stopping in a vehicle's path is worse than going on.
+        const bool isTooLate = room + kQueueGap / 2 < car.speed * car.speed / (2 * car.braking);
+        if (isTooLate && mover->Owner().layer == Layers::kTraffic) continue;
+        if (!nearest || room < nearest->room) nearest = {room, "crossing " + mover->Owner().Path()};
+    }
+    return nearest;
+}
+
+}  // namespace tarnhill
