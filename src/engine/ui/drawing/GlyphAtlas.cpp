@@ -1,0 +1,73 @@
+#include "engine/ui/drawing/GlyphAtlas.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/ui/drawing/Font.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr int kSide = 2048;
+constexpr int kBorder = 2;  // Empty pixels round each glyph, so that filtering doesn't reach its neighbour.
+constexpr float kOutlineSteps = 2;
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Reading coverage into every channel gives premultiplied white.
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture); }
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixelSize, float outline) {
+    const auto steps = static_cast<std::uint8_t>(std::min(std::ceil(outline * kOutlineSteps), 255.f));
+    const std::uint64_t key =
+        std::uint64_t(face) << 56 | std::uint64_t(steps) << 48 | std::uint64_t(pixelSize) << 32 | code;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (isNew) {
+        const GlyphPicture picture = Font::Get(face).Rasterise(code, pixelSize);
+        if (picture.width > 0) entry->second = Insert(steps ? picture.Dilated(steps / kOutlineSteps) : picture, pixelSize);
+    }
+    return entry->second;
+}
+
+void GlyphAtlas::Clear() {
+    glyphs.clear();
+    cursor = {};
+    shelfHeight = 0;
+    full = false;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Insert(const GlyphPicture& picture, int pixelSize) {
+    const glm::ivec2 cell = glm::ivec2{picture.width, picture.height} + 2 * kBorder;
+    if (cursor.x + cell.x > kSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+    full |= cell.x > kSide || cursor.y + cell.y > kSide;
+    if (full) return {};
+
+    std::vector<std::uint8_t> pixels(cell.x * cell.y);
+    for (int y = 0; y < picture.height; ++y) {
+        std::copy_n(&picture.coverage[y * picture.width], picture.width, &pixels[(y + kBorder) * cell.x + kBorder]);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cursor.x, cursor.y, cell.x, cell.y, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+
+    // The quad takes in one pixel of the border, for a soft edge. The cell's first row is the glyph's top.
+    const Vec2 size = cell - 2;
+    const Vec2 corner = cursor + 1;
+    const Vec2 topLeft = picture.topLeft + glm::ivec2{1 - kBorder, kBorder - 1};
+    const auto em = static_cast<float>(pixelSize);
+    cursor.x += cell.x;
+    shelfHeight = std::max(shelfHeight, cell.y);
+    return {{(topLeft - Vec2{0, size.y}) / em, (topLeft + Vec2{size.x, 0}) / em},
+            {(corner + Vec2{0, size.y}) / float{kSide}, (corner + Vec2{size.x, 0}) / float{kSide}}};
+}
+
+}  // namespace tarnhill
