@@ -104,7 +104,8 @@ void Select(const PressListeners& target) {
 void Press(const Touch& touch) {
     SceneObject* hit = EventSystem::Raycast(touch.position);
     Finger& finger = state->fingers[touch.fingerId];
-    finger = {{touch.fingerId, touch.position, {}, touch.position}, PressListeners::Find(hit), DragListeners::Find(hit)};
+    finger = {
+        {touch.fingerId, touch.position, {}, touch.position}, PressListeners::Find(hit), DragListeners::Find(hit)};
     Hover(finger.pressed, finger.event);
     Select(finger.pressed);
     finger.pressed.Send(&PointerHandler::OnPointerDown, finger.event);

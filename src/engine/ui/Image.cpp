@@ -111,7 +111,9 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, const
     const Vec2 shares[] = {{0, 0}, low / sprite.Size(), 1.f - high / sprite.Size(), {1, 1}};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [&](const Vec2* grid) { return Rect{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}}; };
+            const auto cell = [&](const Vec2* grid) {
+                return Rect{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}};
+            };
             painter.Quad(cell(points), PartOf(sprite.uv, cell(shares)), brush);
         }
     }

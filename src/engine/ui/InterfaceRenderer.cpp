@@ -40,7 +40,8 @@ void PaintCanvas(Painter& painter, const Canvas& canvas) {
         for (Component* component : element.object->Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component);
             if (!graphic || !graphic->Enabled() || graphic->color.a <= 0) continue;
-            painter.Begin({element.drawnToScreen, *toClip, element.tint, inWorld ? std::nullopt : element.clip, scale, inWorld});
+            painter.Begin(
+                {element.drawnToScreen, *toClip, element.tint, inWorld ? std::nullopt : element.clip, scale, inWorld});
             graphic->Paint(painter, element.frame.rect);
         }
     });
@@ -100,11 +101,13 @@ struct InterfaceRenderer::Backend {
         const GlProgram& plain = GlProgram::Get("interface");
         const GlProgram& textured = GlProgram::Get("interface", "TEXTURED");
         for (auto batch = painter.batches.begin(); batch != painter.batches.end(); ++batch) {
-            const int end = batch + 1 == painter.batches.end() ? static_cast<int>(painter.indices.size()) : batch[1].firstIndex;
+            const int end =
+                batch + 1 == painter.batches.end() ? static_cast<int>(painter.indices.size()) : batch[1].firstIndex;
             (batch->texture ? textured : plain).Use();
             if (batch->texture) glBindTexture(GL_TEXTURE_2D, batch->texture);
             SetScissor(batch->clip);
-            glDrawElements(GL_TRIANGLES, end - batch->firstIndex, GL_UNSIGNED_INT, Offset(batch->firstIndex * sizeof(GLuint)));
+            glDrawElements(GL_TRIANGLES, end - batch->firstIndex, GL_UNSIGNED_INT,
+                           Offset(batch->firstIndex * sizeof(GLuint)));
         }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);

@@ -26,7 +26,8 @@ Vec2 Total(const Padding& padding) { return {padding.left + padding.right, paddi
 /// Layout runs in a space whose origin is the group's top left corner and whose y is down.
 Vec2 CornerOfBlock(const LayoutGroup& group, Vec2 groupSize, Vec2 blockSize) {
     const Vec2 spare = groupSize - Total(group.padding) - blockSize;
-    return Vec2{group.padding.left, group.padding.top} + spare * Vec2{group.childAlignment.x, 1 - group.childAlignment.y};
+    return Vec2{group.padding.left, group.padding.top} +
+           spare * Vec2{group.childAlignment.x, 1 - group.childAlignment.y};
 }
 
 void Put(RectTransform& rect, Vec2 corner, Vec2 size) {
@@ -76,7 +77,8 @@ void LinearLayoutGroup::Arrange(Vec2 size) const {
 glm::ivec2 GridLayoutGroup::ColumnsAndRows(int cells, float width) const {
     int limit = constraintCount;
     if (constraint == Constraint::Flexible) {
-        limit = static_cast<int>((width - Total(padding).x + spacing.x + 0.01f) / std::max(cellSize.x + spacing.x, 1.f));
+        limit =
+            static_cast<int>((width - Total(padding).x + spacing.x + 0.01f) / std::max(cellSize.x + spacing.x, 1.f));
     }
     limit = std::max(limit, 1);
     const int used = std::min(limit, cells);

@@ -15,7 +15,8 @@ constexpr float kSupersampleBelow = 40;
 constexpr float kLargestRasterSize = 320;
 
 TextLayout::Request RequestOf(const Text& text, Vec2 room, float smallest, float largest) {
-    return {text.text, text.face, text.richText, room, std::min(smallest, largest), largest, text.lineSpacing, text.wrap};
+    return {text.text, text.face,        text.richText, room, std::min(smallest, largest),
+            largest,   text.lineSpacing, text.wrap};
 }
 
 /// One layer of a text: its shadow, its outline or its face.
@@ -34,13 +35,15 @@ void PaintPass(Painter& painter, const Text& text, const TextLayout& layout, con
     const float across = static_cast<float>(text.align) / 2;
     float baseline = pass.brush.area.max.y - (text.face == FontFace::Icons ? kIconAscent : kAscent) * size;
     for (const TextLayout::Line& line : layout.lines) {
-        Vec2 pen = Vec2{rect.min.x + (rect.Size().x - line.width * size) * across, painter.SnapY(baseline)} + pass.offset;
+        Vec2 pen =
+            Vec2{rect.min.x + (rect.Size().x - line.width * size) * across, painter.SnapY(baseline)} + pass.offset;
         for (int i = line.begin; i < line.end; ++i) {
             const TextLayout::Glyph& glyph = layout.glyphs[i];
             const GlyphAtlas::Glyph& drawn = painter.glyphs.Get(glyph.face, glyph.code, rasterSize, outline);
             Brush brush = pass.brush;
             if (pass.usesMarks && glyph.color) brush.color = glyph.color->WithAlpha(glyph.color->a * text.color.a);
-            if (drawn.box.Size().x > 0) painter.Quad({pen + drawn.box.min * size, pen + drawn.box.max * size}, drawn.uv, brush);
+            if (drawn.box.Size().x > 0)
+                painter.Quad({pen + drawn.box.min * size, pen + drawn.box.max * size}, drawn.uv, brush);
             pen.x += glyph.advance * size;
         }
         baseline -= TextLayout::kLineHeight * text.lineSpacing * size;
@@ -51,7 +54,8 @@ void PaintPass(Painter& painter, const Text& text, const TextLayout& layout, con
 
 const TextLayout& Text::LayoutIn(Vec2 size) const {
     TextLayout::Request request = RequestOf(*this, size, bestFit ? minFontSize : fontSize, fontSize);
-    if (!cachedLayout || cachedLayout->request != request) cachedLayout = std::make_shared<TextLayout>(std::move(request));
+    if (!cachedLayout || cachedLayout->request != request)
+        cachedLayout = std::make_shared<TextLayout>(std::move(request));
     return *cachedLayout;
 }
 

@@ -53,7 +53,9 @@ GlyphPicture GlyphPicture::Dilated(float radius) const {
     const int reach = static_cast<int>(std::ceil(radius)) + 1;
     GlyphPicture thick{width + 2 * reach, height + 2 * reach, topLeft + glm::ivec2{-reach, reach}, {}};
     thick.coverage.resize(thick.width * thick.height);
-    const auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= width || y >= height ? 0 : coverage[y * width + x]; };
+    const auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : coverage[y * width + x];
+    };
     const auto stamp = [&](int x, int y, int extent) {
         const float edge = radius + static_cast<float>(at(x, y)) / 255;
         for (int dy = -extent; dy <= extent; ++dy) {

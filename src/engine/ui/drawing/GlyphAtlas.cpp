@@ -33,7 +33,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixel
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
         const GlyphPicture picture = Font::Get(face).Rasterise(code, pixelSize);
-        if (picture.width > 0) entry->second = Insert(steps ? picture.Dilated(steps / kOutlineSteps) : picture, pixelSize);
+        if (picture.width > 0)
+            entry->second = Insert(steps ? picture.Dilated(steps / kOutlineSteps) : picture, pixelSize);
     }
     return entry->second;
 }

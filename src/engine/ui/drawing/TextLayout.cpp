@@ -55,7 +55,8 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)) {
 
 void TextLayout::Shape() {
     if (request.face == FontFace::Icons) {
-        if (!request.text.empty()) glyphs.push_back({Font::Get(request.face).IconCode(request.text), request.face, {}, 1});
+        if (!request.text.empty())
+            glyphs.push_back({Font::Get(request.face).IconCode(request.text), request.face, {}, 1});
         return;
     }
     const std::u32string text = DecodeUtf8(request.text);
