@@ -1,7 +1,6 @@
-#include "content/theme/Theme.h"
-
 #include "content/sounds/Sounds.h"
 #include "content/theme/Feedback.h"
+#include "content/theme/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Strings.h"
 

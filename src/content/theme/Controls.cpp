@@ -28,7 +28,8 @@ void AddSegmentFace(SceneObject& look, const SegmentOption& option, Color ink) {
     constexpr float kIconSize = 32;
     const bool hasIcon = !option.icon.empty();
     const bool hasLabel = !option.label.text.empty();
-    if (hasIcon) AddIcon(look, option.icon, hasLabel ? Left(14, 0, kIconSize, kIconSize) : Sized(kIconSize, kIconSize), ink);
+    if (hasIcon)
+        AddIcon(look, option.icon, hasLabel ? Left(14, 0, kIconSize, kIconSize) : Sized(kIconSize, kIconSize), ink);
     if (hasLabel) AddLabel(look, "Label", option.label, Fill(hasIcon ? kIconSize + 18 : 8, 2, 8, 2), kLabel.In(ink));
 }
 
@@ -97,12 +98,13 @@ SegmentedControl& AddSegments(SceneObject& parent, std::string name, const Place
     return well.Add<SegmentedControl>();
 }
 
-ScrollRect& AddScrollList(SceneObject& parent, std::string name, const Place& place, Direction direction,
-                          float spacing, float padding) {
+ScrollRect& AddScrollList(SceneObject& parent, std::string name, const Place& place, Direction direction, float spacing,
+                          float padding) {
     const bool vertical = direction == Direction::Vertical;
     SceneObject& view = AddGroup(parent, std::move(name), place);
     view.Add<Mask>();
-    SceneObject& content = vertical ? AddColumn(view, "Content", Fill(), spacing, 1) : AddRow(view, "Content", Fill(), spacing, 0);
+    SceneObject& content =
+        vertical ? AddColumn(view, "Content", Fill(), spacing, 1) : AddRow(view, "Content", Fill(), spacing, 0);
     auto& line = content.Require<LinearLayoutGroup>();
     line.padding = {padding, padding, padding, padding};
     line.stretchAcross = vertical;

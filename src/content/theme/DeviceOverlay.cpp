@@ -27,7 +27,8 @@ class DeviceOverlay : public Component {
         BuildScope building;
         const Popup popup = AddPopup(Owner(), "Alert", Literal(alert.title), {660, 380}, {}, kOrange);
         alertPopup = popup.root;
-        AddLabel(popup.panel, "Message", Literal(alert.message), Fill(40, 120, 40, kPopupHeader + 8), kBody).richText = false;
+        AddLabel(popup.panel, "Message", Literal(alert.message), Fill(40, 120, 40, kPopupHeader + 8), kBody).richText =
+            false;
         SceneObject& row = AddRow(popup.panel, "Buttons", BottomBand(30, kButtonHeight), 24);
         for (int i = 0; i < std::ssize(alert.buttons); ++i) {
             const auto press = [this, i] {

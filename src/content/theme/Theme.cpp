@@ -123,7 +123,8 @@ Popup AddPopup(SceneObject& parent, std::string name, Words title, Vec2 size, Ac
 
     Image& header = AddShape(panel, "Header", TopBand(8, kPopupHeader - 16, 8), kWhite, kPanelRadius - 7);
     header.gradient = Sheen(headerColor);
-    Text& heading = AddLabel(panel, "Title", std::move(title), TopBand(12, kPopupHeader - 24, 56), kHeading.In(kWhite).OfSize(34));
+    Text& heading =
+        AddLabel(panel, "Title", std::move(title), TopBand(12, kPopupHeader - 24, 56), kHeading.In(kWhite).OfSize(34));
     heading.shadowColor = headerColor.Shaded(0.6f);
     if (onClose) AddIconButton(panel, "Close", "close", TopRight(-16, -16, 62, 62), std::move(onClose), kRed);
     return {root, panel, heading};
@@ -175,7 +176,9 @@ Image& AddPicture(SceneObject& parent, std::string name, std::string_view path, 
 }
 
 SceneObject& AddLogo(SceneObject& parent, const Place& place, float scale) {
-    const auto at = [scale](float x, float y, float w, float h) { return Center(x * scale, y * scale, w * scale, h * scale); };
+    const auto at = [scale](float x, float y, float w, float h) {
+        return Center(x * scale, y * scale, w * scale, h * scale);
+    };
     SceneObject& logo = AddGroup(parent, "Logo", place);
     Image& plate = AddShape(logo, "Plate", at(88, -52, 440, 56), kWhite, 16 * scale);
     plate.gradient = Sheen(kRed);
@@ -185,8 +188,8 @@ SceneObject& AddLogo(SceneObject& parent, const Place& place, float scale) {
     plate.shadowBlur = 0;
     AddLabel(logo, "Trade", Literal("DRIVING SCHOOL"), at(104, -52, 380, 48), kHeading.In(kWhite).OfSize(37 * scale));
     AddPicture(logo, "Emblem", Art::kLogo, at(-215, 0, 210, 210));
-    AddLabel(logo, "Name", Literal("Tarnhill"), at(108, 36, 440, 130), kDisplay.OfSize(108 * scale).Outlined()).gradient =
-        Gradient{Color::Hex(0xFFF6B8), Color::Hex(0xFFB000)};
+    AddLabel(logo, "Name", Literal("Tarnhill"), at(108, 36, 440, 130), kDisplay.OfSize(108 * scale).Outlined())
+        .gradient = Gradient{Color::Hex(0xFFF6B8), Color::Hex(0xFFB000)};
     return logo;
 }
 
