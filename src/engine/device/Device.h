@@ -23,6 +23,7 @@ struct DeviceInfo {
     std::int64_t freeMegabytesOverride = -1;  ///< Negative: ask the file system.
     std::string advertisingId;                ///< Empty where the platform has none.
     std::map<std::string, bool> permissions;  ///< The answers given so far.
+    bool advisesPermissionRationale = false;  ///< A refused permission may be asked for again.
     std::vector<std::string> openedLinks;     ///< Every address handed to the platform in this launch.
 };
 

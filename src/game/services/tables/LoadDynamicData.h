@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Json.h"
 
 namespace tarnhill {
 
@@ -22,16 +21,11 @@ private:
     void OnCreate() override;
     void OnStart() override { LoadLevelData(); }
 
-    void LoadValuesOffline();
+    static void LoadValuesOffline();
     Routine LoadValuesOnline();
-    Routine GetJsonStringOnline(std::string url, std::string fallback, std::function<void(std::string)> deliver);
-    static std::string GetJsonStringOffline(const std::string& resource);
-    void populateValues();
-    static void LoadTarnhillData(const Json& table);
-    static void LoadExtremeData(const Json& table);
-
-    std::string json_Tarnhill_string;
-    std::string json_Extreme_string;
+    /// Counts `pending` down once the table's text is in place.
+    Routine GetJsonStringOnline(std::string url, const char* fallback, std::string& text, int& pending);
+    static void populateValues(std::string_view lessons, std::string_view extreme);
 };
 
 /// Has the level tables loaded again whenever its screen starts.

@@ -6,18 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Web.h"
 
 namespace tarnhill::TableDocument {
-namespace {
 
-/// Nothing for a value that is no number within the range of a float.
 std::optional<double> ReadNumber(const Json& value) {
     const std::optional<double> number = value.IsNumber() ? value.AsDouble() : ParseDouble(value.AsString());
     if (number && std::abs(*number) <= std::numeric_limits<float>::max()) return number;
     return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<Json> Parse(std::string_view text, std::string_view title) {
     std::string problem;
@@ -46,6 +43,13 @@ std::string BuiltIn(std::string_view resource) {
     if (const auto text = Resources::Load<std::string>(resource)) return *text;
     Log::Error("There is no built-in table \"{}\"", resource);
     return {};
+}
+
+Routine Download(const std::string& url, const char* fallback, std::string& text) {
+    const auto request = Web::Get(url);
+    while (!request->IsDone()) co_await NextFrame();
+    if (!request->Succeeded()) Log::Warning("ERROR: {}", request->Error());
+    text = request->Succeeded() ? request->Body() : BuiltIn(fallback);
 }
 
 }  // namespace tarnhill::TableDocument

@@ -1,0 +1,49 @@
+#include "game/garage/catalogue/AvatarDynamicData.h"
+
+#include "engine/device/Device.h"
+#include "game/garage/catalogue/CatalogueFormats.h"
+#include "game/services/tables/TableDocument.h"
+#include "game/state/QelGameConstants.h"
+#include "game/state/SingleInstance.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr const char* kBuiltInDocument = "Android/Avatar_Data_Oxa_android_1_1";
+
+PerLaunch<Event<>> onlineRebuild;
+
+}  // namespace
+
+Event<>& AvatarDynamicData::OnOnlineRebuild() { return onlineRebuild; }
+
+void AvatarDynamicData::OnCreate() { ClaimInstance(avatarDynamicData, *this); }
+
+void AvatarDynamicData::LoadAvatarData() {
+    LoadValuesOffline();
+    if (isOnline && !QelGameConstants::isAvatarDynamicDataLoaded && Device::IsReachable())
+        StartRoutine(LoadValuesOnline());
+}
+
+void AvatarDynamicData::LoadValuesOffline() { PopulateValues(TableDocument::BuiltIn(kBuiltInDocument)); }
+
+Routine AvatarDynamicData::LoadValuesOnline() {
+    const std::string url = QelGameConstants::AvatarsDynamicDataURL;
+    std::string document;
+    co_await TableDocument::Download(url, kBuiltInDocument, document);
+    PopulateValues(document);
+    QelGameConstants::isAvatarDynamicDataLoaded = true;
+    onlineRebuild->Raise();
+}
+
+void AvatarDynamicData::PopulateValues(const std::string& document) {
+    StoredAvatars().Apply(document);
+    GenerateDynamicAvatarList();
+}
+
+void AvatarDynamicData::GenerateDynamicAvatarList() {
+    DynamicAvatars.clear();
+    for (const Json& entry : StoredAvatars().Load()) DynamicAvatars.push_back(AvatarFromEntry(entry));
+}
+
+}  // namespace tarnhill
