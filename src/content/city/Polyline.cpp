@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kSamePoint = 0.01f;
 constexpr int kCurveSteps = 8;
+/// A curve is straight for this far at each end, so that lines parallel to it meet their neighbours.
+constexpr float kLeadIn = 0.6f;
 
 float CrossY(Vec3 a, Vec3 b) { return a.z * b.x - a.x * b.z; }
 
@@ -14,11 +16,13 @@ Polyline Sidestep(Vec3 from, Vec3 direction, Vec3 to) {
     const Vec3 ahead = direction * Dot(to - from, direction);
     const Vec3 aside = to - from - ahead;
     if (Length(aside) < kSamePoint) return Polyline({from, to});
-    Polyline line;
+    const Vec3 leadIn = direction * kLeadIn;
+    Polyline line({from});
     for (int step = 0; step <= kCurveSteps; ++step) {
         const float t = float(step) / kCurveSteps;
-        line.Append(from + ahead * t + aside * SmoothStep(0, 1, t));
+        line.Append(from + leadIn + (ahead - 2.f * leadIn) * t + aside * SmoothStep(0, 1, t));
     }
+    line.Append(to);
     return line;
 }
 
@@ -34,7 +38,7 @@ Polyline Polyline::Connecting(Vec3 from, Vec3 fromDirection, Vec3 to, Vec3 toDir
 
     const float before = CrossY(to - from, toDirection) / sine;
     const Vec3 corner = from + fromDirection * before;
-    const float reach = std::min(before, Dot(to - corner, toDirection));
+    const float reach = std::min(before, Dot(to - corner, toDirection)) - kLeadIn;
     const float angle = Angle(fromDirection, toDirection);
     const float radius = reach / std::tan(angle * kDegToRad / 2);
     const Vec3 inward = RightOf(fromDirection) * Sign(sine);
