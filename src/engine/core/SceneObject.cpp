@@ -169,6 +169,9 @@ std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + n
 // A fresh object has fresh ancestors, so the descendants of a stale one are stale already.
 void SceneObject::MarkWorldStale() {
     if (std::exchange(worldIsStale, true)) return;
+    if (transformIsWatched) {
+        for (Component* component : components) component->OnTransformChanged();
+    }
     for (SceneObject* child : children) child->MarkWorldStale();
 }
 

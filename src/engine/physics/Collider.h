@@ -36,7 +36,7 @@ public:
     void Refresh();
 
 private:
-    friend class PhysicsWorld;
+    friend struct ColliderProxy;
 
     virtual Volume WorldVolume() const = 0;
     void OnEnable() final;

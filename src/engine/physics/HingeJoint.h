@@ -7,7 +7,7 @@
 namespace tarnhill {
 
 class Rigidbody;
-struct HingeProxy;
+class HingeProxy;
 
 /// Lets the body on its object only swing about an axis. The two ends are joined as they stand in the first step
 /// after `connectedBody` changes, and don't collide with each other.

@@ -19,8 +19,7 @@ struct RaycastHit {
 /// Whether a query also finds trigger volumes.
 enum class Triggers { Ignore, Include };
 
-/// Queries see colliders that were added or moved earlier in the same frame. Bodies are where the last step left
-/// them, unless a script has moved them since.
+/// Queries see every collider where its object is now, also one added or moved earlier in the same frame.
 namespace Physics {
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};

@@ -7,7 +7,7 @@
 
 namespace tarnhill {
 
-struct BodyProxy;
+class BodyProxy;
 
 /// The world axes along or about which a body may not move; combine them with `|`.
 enum class Constraints : unsigned {
@@ -62,8 +62,7 @@ public:
     void Halt() { velocity = angularVelocity = {}; }
 
 private:
-    friend class PhysicsWorld;
-    friend struct BodyProxy;
+    friend class BodyProxy;
 
     void OnEnable() override;
     void OnDisable() override;

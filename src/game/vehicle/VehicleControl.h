@@ -133,6 +133,7 @@ private:
     void ApplyBrakes(WheelComponent& wheel, bool isBackWheel);
     void ApplyGrip(WheelCollider& collider) const;
     void UpdateBoost();
+    float UpdateEngine();
     void ApplyMotor(WheelCollider& collider, float baseTorque) const;
     void ApplySteering(const WheelComponent& wheel) const;
 

@@ -33,6 +33,8 @@ public:
     float FOVDamping = 0.1f;
     float FOVSpeedThreshold = 50;
     Vec2 FOVRange{45, 60};  ///< Below and from `FOVSpeedThreshold`.
+    /// Where the damping has got to. A scene may set these for its opening shot.
+    float currentYawRotationAngle = 0, currentHeight = 0, currentDistance = 0, currentPitchAngle = 0;
 
     bool stopCameraUpdate = false;  ///< Holds the camera where it is.
     bool isBackCam = false;         ///< The chase view looks from behind.
@@ -83,6 +85,8 @@ public:
     Routine LerpHeight(float from, float to);
     Routine LerpDistance(float from, float to);
     Routine LerpPitch(float from, float to);
+    /// The same for any field, with a step every `interval` seconds.
+    Routine Glide(float CarCameras::*field, float from, float to, float interval);
     /// One frame of a demonstration flight around the target.
     void RotateCamAround();
 
@@ -95,16 +99,14 @@ private:
     bool IsFollowing();
     void Follow(const SceneObject& followed);
     void ShowView(Cars& shownCar, int view);
+    void CycleWithoutDashboard(Cars& shownCar);
+    void CycleWithDashboard(Cars& shownCar);
     void ChooseHeading(const Cars& shownCar);
 
     Ref<SceneObject> target;
     Ref<Cars> _car;
     Ref<Camera> MainCam;
     float wantedFOV = 50;
-    float currentYawRotationAngle = 0;
-    float currentHeight = 0;
-    float currentDistance = 0;
-    float currentPitchAngle = 0;
     float _cameraupdistance = 0;
     bool isForcedBackCam = false;  ///< The next parking view looks from behind.
     bool saveFrontCamPos = false;  ///< The next press of the camera button doesn't advance the view.

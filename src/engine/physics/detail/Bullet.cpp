@@ -1,0 +1,43 @@
+#include "engine/physics/detail/Bullet.h"
+
+#include "engine/physics/Physics.h"
+
+namespace tarnhill {
+
+BulletWorld::BulletWorld() {
+    dynamics.setGravity({0, 0, 0});
+    dynamics.setForceUpdateAllAabbs(false);
+    dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone without adding speed.
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Otherwise every step rebalances a share of the static tree.
+    broadphase.m_fupdates = 0;
+}
+
+bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+    return !(first.isStaticOrKinematicObject() && second.isStaticOrKinematicObject()) &&
+           Physics::LayersMeet(first.getUserIndex(), second.getUserIndex());
+}
+
+void BulletWorld::AddStatic(btCollisionObject& object) {
+    object.forceActivationState(ISLAND_SLEEPING);
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase.createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                                      btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter,
+                                                      &dispatcher));
+}
+
+void BulletWorld::MoveStatic(btCollisionObject& object, const Pose& pose) {
+    object.setWorldTransform(ToBullet(pose));
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    broadphase.setAabb(object.getBroadphaseHandle(), min, max, &dispatcher);
+}
+
+void BulletWorld::RemoveStatic(btCollisionObject& object) {
+    broadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+}
+
+}  // namespace tarnhill

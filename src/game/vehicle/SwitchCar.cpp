@@ -1,0 +1,48 @@
+#include "game/vehicle/SwitchCar.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/level/GamePlayManager.h"
+#include "game/vehicle/Cars.h"
+#include "game/vehicle/VehicleControl.h"
+#include "game/vehicle/camera/CarCameras.h"
+
+namespace tarnhill {
+
+void SwitchCar::OnStart() {
+    cam = CarCameras::instance;
+    Switch();
+}
+
+void SwitchCar::OnFrame() {
+    constexpr std::size_t kFifth = 4;
+    if (Input::KeyDown(Key::H)) Switch();
+    if (Input::KeyDown(Key::J) && cars.size() > kFifth) cars[kFifth] = cars.front();
+}
+
+void SwitchCar::Switch() {
+    ++counter;
+    for (int i = 0; i < std::ssize(cars); ++i) {
+        auto& body = cars[i]->Require<Rigidbody>();
+        auto& control = cars[i]->Require<VehicleControl>();
+        auto& car = cars[i]->Require<Cars>();
+        body.isKinematic = true;
+        control.SetEnabled(false);
+        car.SetEnabled(false);
+        car.currentCamPos = Cars::allCamPos::normal;
+        if (i != counter) continue;
+
+        if (GamePlayManager* level = GamePlayManager::gameManager) {
+            level->myCar = control;
+            level->myCarRigidbody = body;
+        }
+        body.isKinematic = false;
+        if (cam) cam->SetTarget(cars[i]);
+        control.SetEnabled(true);
+        car.SetEnabled(true);
+    }
+    Log::Debug("Counter  {}", counter);
+}
+
+}  // namespace tarnhill
