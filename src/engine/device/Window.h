@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Event.h"
 
 union SDL_Event;
@@ -33,7 +30,9 @@ float PixelRatio();
 
 /// Shows the drawn frame; off screen it waits until the frame is finished.
 void Present();
-/// The drawn frame as RGBA rows from the top. Call it before `Present`.
-std::vector<std::uint8_t> ReadPixels();
+
+/// What the window's own events mean for the app.
+enum class Signal { Closed, Hidden, Shown, FocusLost, FocusGained };
+Event<Signal>& OnSignal();
 
 }  // namespace tarnhill::Window

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/Web.h"
+
+namespace tarnhill {
+
+class Transfer;
+
+/// Moves this launch's web requests along without ever waiting for one. Internal to the engine.
+class WebClient {
+public:
+    /// `server` is empty for the bundled one.
+    explicit WebClient(std::string server);
+    WebClient(const WebClient&) = delete;
+    ~WebClient();
+
+    static WebClient& Current();
+
+    std::shared_ptr<WebRequest> Start(const std::string& url, std::optional<std::string> posted, WebLimits limits);
+    void Poll();
+    bool IsWaitingForNetwork() const;
+
+    const std::string& ServerAddress() const { return serverAddress; }
+    void SetBundledServer(Web::LocalServer server) { bundledServer = std::move(server); }
+
+private:
+    void Dispatch(Transfer& transfer);
+    void CollectFinished();
+
+    bool usesBundledServer;
+    std::string serverAddress;
+    Web::LocalServer bundledServer;
+    void* multi = nullptr;  ///< libcurl's handle, made for the first request that needs a socket.
+    std::vector<std::weak_ptr<Transfer>> transfers;
+};
+
+}  // namespace tarnhill
