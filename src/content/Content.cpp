@@ -1,12 +1,17 @@
 #include "content/Content.h"
 
+#include "content/levels/LevelScenes.h"
+#include "content/rules/CityRules.h"
 #include "engine/device/Device.h"
 
 namespace tarnhill {
 namespace {
 
 /// The order gives the scenes their build positions; the game starts with the first.
-void RegisterGame() {}
+void RegisterGame() {
+    RegisterRules();
+    RegisterLevels();
+}
 
 void RegisterDevelopment() {}
 

@@ -2,6 +2,7 @@
 
 #include "content/levels/Features.h"
 #include "content/levels/RouteArrows.h"
+#include "game/level/hazards/BrakeFailure.h"
 
 namespace tarnhill {
 namespace {
@@ -33,6 +34,7 @@ void BuildLevel(Scene& scene, int number) {
 }  // namespace
 
 void RegisterLevels() {
+    BrakeFail_Trigger::RestoreInterruptedAbs();
     Features::RegisterAll();
     for (int number : LevelFile::Numbers()) {
         Scenes::Register("Level_" + std::to_string(number), [number](Scene& scene) { BuildLevel(scene, number); });
