@@ -66,7 +66,11 @@ private:
 /// A glow around a lamp. It comes up at `RenderSettings::flareFadeSpeed` whenever it is switched on.
 class LensFlare : public MeshRenderer {
 public:
+    bool directional = false;  ///< Seen only from in front of its object.
+
     LensFlare(Color glowColor, float radius);
+
+    const Mesh* Geometry(const Camera& camera, Mat4& frame) override;
 
 private:
     void OnEnable() override;

@@ -1,0 +1,106 @@
+#define VARYING in
+#include "surface.glsl"
+
+uniform sampler2D picture;
+uniform vec4 fog;       // The haze's colour, or black for added light; alpha is 0 for a material without haze.
+uniform vec2 fogRange;  // Scale and offset that take depth to 0..1.
+uniform float covers;   // 1 for an alpha blend, 0 for added light.
+
+out vec4 pixel;
+
+#ifdef SHADOWED
+uniform highp sampler2DShadow shadowMap;
+uniform float shadowReach;
+uniform float shadowStrength;
+uniform vec4 _UNOShaderShadowColor;
+uniform float _UNOShaderLightmapOpacity;
+
+// The share of the sunlight that arrives. Shadows fade out with distance and towards the edge of the map.
+vec3 SunShare() {
+    vec2 offCenter = abs(shadowPoint.xy - 0.5);
+    float presence = clamp(min(5.0 - 5.0 * depth / shadowReach, 10.0 - 20.0 * max(offCenter.x, offCenter.y)), 0.0, 1.0);
+    float shade = (1.0 - texture(shadowMap, shadowPoint)) * presence * (shadowStrength * _UNOShaderLightmapOpacity);
+    return mix(vec3(1.0), _UNOShaderShadowColor.rgb, shade);
+}
+#endif
+
+#ifdef LIGHTS
+uniform vec4 lampPlace[LIGHTS];  // Position, and 1 / range².
+uniform vec4 lampCone[LIGHTS];   // The dot product with (direction to the point, 1) is 0 on the cone's rim.
+uniform vec4 lampColor[LIGHTS];
+
+vec3 LampLight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 ray = worldPoint - lampPlace[i].xyz;
+        float squared = dot(ray, ray);
+        ray *= inversesqrt(squared);
+        float reach = max(1.0 - squared * lampPlace[i].w, 0.0);
+        float cone = clamp(dot(vec4(ray, 1.0), lampCone[i]), 0.0, 1.0);
+        // Generous at grazing angles, or a headlight would hardly show on the road.
+        float facing = clamp(0.8 - 2.0 * dot(ray, worldNormal), 0.0, 1.0);
+        sum += lampColor[i].rgb * (reach * reach * cone * cone * facing);
+    }
+    return sum;
+}
+#endif
+
+#ifdef WEATHERED
+uniform sampler2D noise;
+uniform vec2 wetnessAndSnow;
+
+// Darkens or whitens `base`, and gives how strongly the water on it mirrors the sky.
+float Weather(inout vec3 base) {
+    float level = clamp(worldNormal.y * 2.5 - 1.0, 0.0, 1.0);
+    float patches = textureLod(noise, worldPoint.xz * 0.03, 0.0).r;
+    // Dark grey is road, which traffic keeps half clear.
+    float road = clamp(4.2 - 6.0 * base.g - 30.0 * abs(base.g - 0.5 * (base.r + base.b)), 0.0, 1.0);
+    float cover = mix(0.78 + 0.3 * patches, clamp(patches * 1.1 - 0.3, 0.04, 0.5), road);
+    base = mix(base, vec3(0.94, 0.96, 1.0), min(cover, 1.0) * level * wetnessAndSnow.y);
+    base *= 1.0 - 0.25 * wetnessAndSnow.x;
+    float grazing = clamp(1.0 - (eye.y - worldPoint.y) / max(depth, 0.1), 0.0, 1.0);
+    float puddle = clamp(patches * 7.0 - 3.6, 0.0, 1.0) * road;
+    return wetnessAndSnow.x * level * grazing * grazing * (0.08 + 0.16 * road + 0.22 * puddle);
+}
+#endif
+
+void main() {
+    vec4 surface = color;
+    vec4 texel = vec4(1.0);
+#ifdef TEXTURED
+    texel = texture(picture, uv);
+#ifdef CUTOUT
+    if (texel.a < 0.5) discard;
+    texel /= texel.a;
+#endif
+    surface.rgb *= texel.rgb;
+#endif
+
+#ifdef DETAILED
+    vec3 incoming = light;
+#ifdef SHADOWED
+    incoming += sunlight * SunShare();
+#endif
+#ifdef LIGHTS
+    incoming += LampLight();
+#endif
+#ifdef WEATHERED
+    float mirrored = Weather(surface.rgb);
+    surface.rgb = mix(surface.rgb * incoming, horizonColor.rgb, mirrored);
+#else
+    surface.rgb *= incoming;
+#endif
+#ifdef SHINY
+    surface.rgb = Polished(surface.rgb, normalize(worldNormal), normalize(worldPoint - eye), finish.x);
+#endif
+#elif defined(SHADOWED)
+    surface.rgb += sunlight * texel.rgb * SunShare();
+#endif
+
+    float haze = clamp(depth * fogRange.x + fogRange.y, 0.0, 1.0) * fog.a;
+#ifdef BLENDED
+    pixel = vec4(mix(surface.rgb, fog.rgb * texel.a, haze), texel.a * covers) * surface.a;
+#else
+    pixel = vec4(mix(surface.rgb, fog.rgb, haze), 1.0);
+#endif
+}

@@ -1,0 +1,127 @@
+#include "engine/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/FrameStatistics.h"
+#include "engine/render/gl/Framebuffer.h"
+
+namespace tarnhill::Graphics {
+namespace {
+
+constexpr int kSmoothSamples = 4;
+constexpr std::size_t kMaxFramebuffers = 6;
+
+/// What is kept from frame to frame.
+struct Resources {
+    std::unique_ptr<ShadowMap> shadowMap;
+    std::vector<std::unique_ptr<Framebuffer>> framebuffers;
+};
+
+Resources& Kept() {
+    // Never destroyed: the context may be gone by the time that statics are.
+    static auto& resources = *new Resources;
+    return resources;
+}
+
+Framebuffer& FramebufferOfSize(int width, int height) {
+    const int samples = RenderSettings::Get().qualityLevel >= 2 ? kSmoothSamples : 0;
+    auto& framebuffers = Kept().framebuffers;
+    for (const auto& framebuffer : framebuffers) {
+        if (framebuffer->Matches(width, height, samples)) return *framebuffer;
+    }
+    if (framebuffers.size() == kMaxFramebuffers) framebuffers.clear();
+    return *framebuffers.emplace_back(std::make_unique<Framebuffer>(width, height, samples));
+}
+
+const ShadowMap* DrawShadows(const View& view) {
+    if (!view.camera.shadows || view.lighting.shadowStrength <= 0 || RenderSettings::Get().qualityLevel < 1)
+        return nullptr;
+    auto& map = Kept().shadowMap;
+    if (!map) map = std::make_unique<ShadowMap>();
+    map->Update(view);
+    return map.get();
+}
+
+/// Draws cameras that share a target, in their order, and gives the picture.
+Framebuffer& DrawStack(const std::vector<Camera*>& stack, int width, int height) {
+    Framebuffer& framebuffer = FramebufferOfSize(width, height);
+    const Camera& first = *stack.front();
+    if (first.clear == Camera::Clear::DepthOnly || first.viewport.Size() != Vec2{1}) {
+        framebuffer.Bind();
+        glClearColor(0, 0, 0, first.targetTexture ? 0 : 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : stack) {
+        const View view(*camera);
+        CameraPass pass(view, DrawShadows(view));
+        framebuffer.Bind();
+        pass.Draw(width, height);
+    }
+    return framebuffer;
+}
+
+/// Takes the cameras that draw into `target` out of `cameras`.
+std::vector<Camera*> TakeStack(std::vector<Camera*>& cameras, const Texture* target) {
+    const auto taken =
+        std::ranges::stable_partition(cameras, [&](Camera* c) { return c->targetTexture.get() != target; });
+    std::vector<Camera*> stack(taken.begin(), taken.end());
+    cameras.erase(taken.begin(), taken.end());
+    return stack;
+}
+
+void DrawScreen(const std::vector<Camera*>& stack) {
+    if (stack.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    const int wanted = RenderSettings::Get().resolutionWidth;
+    const int width = wanted > 0 ? std::min(wanted, Screen::Width()) : Screen::Width();
+    const int height = std::max(1, RoundToInt(width / Screen::Aspect()));
+    DrawStack(stack, width, height).CopyToScreen(Screen::Width(), Screen::Height());
+}
+
+}  // namespace
+
+void DrawCameras() {
+    frameStatistics = Statistics{};
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+
+    std::vector<Camera*> cameras = Camera::All();
+    const std::vector<Camera*> onScreen = TakeStack(cameras, nullptr);
+    while (!cameras.empty()) {
+        const Texture& target = *cameras.front()->targetTexture;
+        DrawStack(TakeStack(cameras, &target), target.Width(), target.Height()).CopyToTexture(target.GlName());
+    }
+    DrawScreen(onScreen);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDisable(GL_DEPTH_TEST);
+}
+
+Bitmap ReadScreen() {
+    Bitmap picture(Screen::Width(), Screen::Height());
+    picture.rgba = Window::ReadPixels();
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    return picture;
+}
+
+void Finish() { glFinish(); }
+
+const Statistics& LastFrame() { return *frameStatistics; }
+
+}  // namespace tarnhill::Graphics

@@ -1,0 +1,98 @@
+#include "engine/render/Mesh.h"
+
+#include <utility>
+
+#include "engine/render/gl/GpuMesh.h"
+
+namespace tarnhill {
+
+Bounds MeshData::ComputeBounds() const {
+    Bounds box;
+    for (const Vertex& vertex : vertices) box.Include(vertex.position);
+    return box;
+}
+
+int MeshData::TriangleCount() const {
+    std::size_t indices = 0;
+    for (const auto& slot : slots) indices += slot.size();
+    return static_cast<int>(indices / 3);
+}
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+MeshPtr Mesh::Create(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Edit() = std::move(data);
+    return mesh;
+}
+
+MeshPtr Mesh::Lazy(const Bounds& bounds, std::function<MeshData()> build) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = bounds;
+    mesh->build = std::move(build);
+    return mesh;
+}
+
+MeshPtr Mesh::Quad() {
+    MeshData quad{{}, {{0, 1, 2, 1, 0, 3}}};
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 1}}) {
+        quad.vertices.push_back({Vec3(corner - 0.5f, 0), -kForward, corner});
+    }
+    return Create(std::move(quad));
+}
+
+MeshPtr Mesh::Cube() {
+    struct Face {
+        Vec3 normal;
+        Vec3 up;
+        std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
+    };
+    // Components that map a picture onto each face rely on these vertex numbers.
+    const Face faces[] = {{kForward, kUp, 2, 3, 0, 1},    {-kForward, kUp, 6, 7, 10, 11},
+                          {-kRight, kUp, 19, 17, 16, 18}, {kRight, kUp, 23, 21, 20, 22},
+                          {kUp, kForward, 4, 5, 8, 9},    {-kUp, kForward, 15, 13, 12, 14}};
+    MeshData cube{std::vector<Vertex>(24), {{}}};
+    for (const Face& face : faces) {
+        const Vec3 right = Cross(face.normal, face.up);
+        const auto place = [&](std::uint32_t index, Vec2 uv) {
+            cube.vertices[index] = {face.normal * 0.5f + right * (uv.x - 0.5f) + face.up * (uv.y - 0.5f), face.normal,
+                                    uv};
+        };
+        place(face.topLeft, {0, 1});
+        place(face.topRight, {1, 1});
+        place(face.bottomLeft, {0, 0});
+        place(face.bottomRight, {1, 0});
+        cube.slots[0].insert(cube.slots[0].end(), {face.bottomLeft, face.topLeft, face.topRight, face.bottomLeft,
+                                                   face.topRight, face.bottomRight});
+    }
+    return Create(std::move(cube));
+}
+
+const MeshData& Mesh::Data() const {
+    if (build) data = std::exchange(build, nullptr)();
+    return data;
+}
+
+MeshData& Mesh::Edit() {
+    Data();
+    boundsAreStale = true;
+    ++version;
+    return data;
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (std::exchange(boundsAreStale, false)) bounds = data.ComputeBounds();
+    return bounds;
+}
+
+GpuMesh& Mesh::Gpu() const {
+    if (gpu && gpuVersion == version) return *gpu;
+    const bool changesOften = gpu != nullptr;
+    if (!gpu) gpu = std::make_unique<GpuMesh>();
+    gpuVersion = version;
+    gpu->Upload(Data(), changesOften);
+    return *gpu;
+}
+
+}  // namespace tarnhill

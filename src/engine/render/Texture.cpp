@@ -1,0 +1,174 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+#include <map>
+#include <tuple>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
+
+namespace tarnhill {
+namespace {
+
+/// The text of an attribute of the root element; empty when there is none.
+std::string SvgAttribute(std::string_view document, std::string_view name) {
+    const std::size_t start = document.find("<svg");
+    if (start == document.npos) return {};
+    std::string tag(document.substr(start, document.find('>', start) - start));
+    std::ranges::replace(tag, '\'', '"');
+    std::ranges::replace_if(
+        tag, [](char letter) { return letter == '\n' || letter == '\t' || letter == ','; }, ' ');
+    const std::string opening = " " + std::string(name) + "=\"";
+    const std::size_t at = tag.find(opening);
+    if (at == tag.npos) return {};
+    const std::size_t value = at + opening.size();
+    return tag.substr(value, tag.find('"', value) - value);
+}
+
+Vec2 SvgSize(std::string_view document) {
+    const auto length = [&](std::string_view name) {
+        return ParseFloat(ReplaceAll(SvgAttribute(document, name), "px", "")).value_or(0);
+    };
+    Vec2 size{length("width"), length("height")};
+    if (size.x <= 0 || size.y <= 0) {
+        auto box = Split(SvgAttribute(document, "viewBox"), ' ');
+        std::erase(box, "");
+        if (box.size() == 4) size = {ParseFloat(box[2]).value_or(0), ParseFloat(box[3]).value_or(0)};
+    }
+    if (size.x <= 0 || size.y <= 0) throw AssetError("an SVG picture needs a width and height, or a viewBox");
+    return size;
+}
+
+/// Rows from the bottom, and colours multiplied by alpha so that filtering leaves no dark fringes.
+std::vector<std::uint8_t> ForUpload(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> texels(bitmap.rgba.size());
+    const std::size_t rowSize = bitmap.width * std::size_t{4};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint8_t* from = bitmap.rgba.data() + y * rowSize;
+        std::uint8_t* to = texels.data() + (bitmap.height - 1 - y) * rowSize;
+        for (std::size_t at = 0; at < rowSize; at += 4) {
+            const unsigned alpha = to[at + 3] = from[at + 3];
+            for (std::size_t channel = at; channel < at + 3; ++channel)
+                to[channel] = (from[channel] * alpha + 127) / 255;
+        }
+    }
+    return texels;
+}
+
+Bitmap PaintSoftDisc(int side) {
+    Bitmap disc(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float fromCenter = Length(Vec2(x + 0.5f, y + 0.5f) * (2.f / side) - Vec2{1});
+            const float inside = Clamp01(1 - fromCenter * fromCenter);
+            disc.Set(x, y, kWhite.WithAlpha(inside * inside * inside));
+        }
+    }
+    return disc;
+}
+
+}  // namespace
+
+Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> painter)
+    : width(pixelsAcross), height(pixelsDown), paint(std::move(painter)) {}
+
+Texture::~Texture() {
+    if (glName) glDeleteTextures(1, &glName);
+}
+
+TexturePtr Texture::Lazy(int width, int height, std::function<Bitmap()> paint) {
+    return std::make_shared<Texture>(width, height, std::move(paint));
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+    auto texture = Lazy(0, 0, nullptr);
+    texture->SetPixels(std::move(bitmap));
+    return texture;
+}
+
+TexturePtr Texture::FromSvg(std::string document, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        const Vec2 natural = SvgSize(document);
+        const float scale = width > 0 ? width / natural.x : height > 0 ? height / natural.y : 1;
+        width = std::max(1, RoundToInt(natural.x * scale));
+        height = std::max(1, RoundToInt(natural.y * scale));
+    }
+    return Lazy(width, height,
+                [document = std::move(document), width, height] { return Bitmap::FromSvg(document, width, height); });
+}
+
+TexturePtr Texture::FromSvgFile(std::string_view assetPath, int width, int height) {
+    // Assets don't change while the process runs, so launches can share what has been drawn.
+    static auto& loaded = *new std::map<std::tuple<std::string, int, int>, TexturePtr>;
+    TexturePtr& texture = loaded[{std::string(assetPath), width, height}];
+    if (texture) return texture;
+    std::string document = Assets::Read(assetPath);
+    try {
+        texture = FromSvg(std::move(document), width, height);
+    } catch (const AssetError& error) {
+        throw AssetError(std::string(assetPath) + ": " + error.what());
+    }
+    return texture;
+}
+
+TexturePtr Texture::FromImageBytes(std::string_view bytes) {
+    auto bitmap = Bitmap::Decode(bytes);
+    return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    auto texture = Lazy(width, height, [width, height] { return Bitmap(width, height); });
+    texture->mipmaps = false;
+    return texture;
+}
+
+// These two are never destroyed: the context may be gone by the time that statics are.
+const TexturePtr& Texture::White() {
+    static const auto& white = *new TexturePtr(FromBitmap(Bitmap(1, 1, kWhite)));
+    return white;
+}
+
+const TexturePtr& Texture::SoftDisc() {
+    static const auto& disc = *new TexturePtr([] {
+        constexpr int kSide = 64;
+        auto texture = Lazy(kSide, kSide, [] { return PaintSoftDisc(kSide); });
+        texture->mipmaps = false;
+        return texture;
+    }());
+    return disc;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (pixels.rgba.empty() && paint) pixels = paint();
+    return pixels;
+}
+
+Color Texture::GetPixel(int x, int y) const { return Pixels().At(x, height - 1 - y); }
+
+void Texture::SetPixels(Bitmap bitmap) {
+    width = bitmap.width;
+    height = bitmap.height;
+    pixels = std::move(bitmap);
+    paint = nullptr;
+    uploaded = false;
+}
+
+unsigned Texture::GlName() const {
+    if (uploaded) return glName;
+    if (!glName) glGenTextures(1, &glName);
+    uploaded = true;  // Set first, so that a picture that can't be painted is reported only once.
+    const Bitmap& picture = Pixels();
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 ForUpload(picture).data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (paint) pixels = {};  // It can be painted again.
+    return glName;
+}
+
+}  // namespace tarnhill

@@ -1,0 +1,119 @@
+#include "engine/render/gl/CameraPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <tuple>
+
+#include "engine/render/DebugDraw.h"
+#include "engine/render/gl/Sky.h"
+
+namespace tarnhill {
+namespace {
+
+int SortingRank(const Renderer& renderer) {
+    constexpr int kOrdersPerLayer = 1 << 17;
+    const int layer = renderer.sortingLayerName == "Background" ? -1 : renderer.sortingLayerName == "Foreground";
+    return layer * kOrdersPerLayer + renderer.sortingOrder;
+}
+
+/// Whatever covers most comes first, so that hidden pixels fail the depth test before they are shaded: near before
+/// far, and the ground last, from its top layer down. Within a band of distance, like goes with like.
+auto OpaqueOrder(const Surface& s) {
+    const int band = static_cast<int>(std::sqrt(s.distance) / 2);
+    const bool isGround = s.material->weathered || s.material->decalLayer != 0;
+    return std::tuple(!s.material->depthTest, isGround, -s.material->decalLayer, band, s.variant);
+}
+
+auto BlendedOrder(const Surface& s) {
+    return std::tuple(s.sortingRank, s.material->decalLayer == 0, s.material->decalLayer, -s.distance);
+}
+
+}  // namespace
+
+void CameraPass::Surfaces::Sort() {
+    std::ranges::stable_sort(opaque, {}, OpaqueOrder);
+    std::ranges::stable_sort(blended, {}, BlendedOrder);
+}
+
+CameraPass::CameraPass(const View& seen, const ShadowMap* shadows) : view(seen), painter(seen, shadows) {
+    if (view.camera.occlusionCulling && !view.camera.orthographic) skyline.emplace(view.eye);
+    for (Renderer* renderer : Renderer::All()) Collect(*renderer);
+    direct.Sort();
+    mirrored.Sort();
+}
+
+bool CameraPass::IsVisible(const Bounds& bounds) const {
+    return view.frustum.Intersects(bounds) && !(skyline && skyline->Hides(bounds));
+}
+
+void CameraPass::Collect(Renderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    if (!view.Includes(renderer, bounds)) return;
+    const bool reflects = view.camera.reflectedLayers & MaskOf(renderer.Owner().layer);
+    if (!reflects && !IsVisible(bounds)) return;
+    Mat4 frame;
+    const Mesh* mesh = renderer.Geometry(view.camera, frame);
+    if (!mesh) return;
+    Add(direct, renderer, *mesh, frame);
+    if (reflects)
+        Add(mirrored, renderer, *mesh, Compose(kUp * (2 * view.camera.reflectionHeight), {}, {1, -1, 1}) * frame);
+}
+
+void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh, const Mat4& frame) {
+    const GpuMesh& gpu = mesh.Gpu();
+    const Mat4& keptFrame = frames.emplace_back(frame);
+    const bool receivesShadows = renderer.receiveShadows && &list == &direct;
+    for (const GpuMesh::Piece& piece : gpu.Pieces()) {
+        const Material& material = MaterialOf(renderer, piece.slot);
+        if (material.nightOnly && view.lighting.night <= 0) continue;
+        if (material.IsBlended() && material.color.a <= 0) continue;
+        const Bounds bounds = piece.bounds.Transformed(frame);
+        const float nearest = view.DistanceTo(bounds);
+        if (nearest >= view.Limit(renderer) || !IsVisible(bounds)) continue;
+        const unsigned variant = painter.VariantFor(material, bounds, receivesShadows);
+        Surface surface{&gpu, &material, &keptFrame, piece.firstIndex, piece.indexCount, variant, nearest};
+        if (material.IsBlended()) {
+            surface.distance = Distance(view.eye, bounds.Center());
+            surface.sortingRank = SortingRank(renderer);
+        }
+        (material.IsBlended() ? list.blended : list.opaque).push_back(surface);
+    }
+}
+
+void CameraPass::Clear(int width, int height) const {
+    const Camera& camera = view.camera;
+    const glm::ivec2 low(camera.viewport.min * Vec2(width, height) + 0.5f);
+    const glm::ivec2 size = glm::ivec2(camera.viewport.max * Vec2(width, height) + 0.5f) - low;
+    glViewport(low.x, low.y, size.x, size.y);
+    glScissor(low.x, low.y, size.x, size.y);
+    if (size != glm::ivec2(width, height)) glEnable(GL_SCISSOR_TEST);
+    const Color color = camera.backgroundColor;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void CameraPass::DrawDebugLines() {
+    if (!DebugDraw::IsEnabled() || &view.camera != Camera::Main()) return;
+    const MeshData lines = DebugDraw::ToMesh(view.eye);
+    if (lines.slots.empty()) return;
+    GpuMesh mesh;
+    mesh.Upload(lines, true);
+    const Material material{.blend = Blend::Alpha, .lit = false, .doubleSided = true, .fog = false};
+    const Mat4 frame{1};
+    const Surface surface{
+        &mesh, &material, &frame, 0, lines.TriangleCount() * 3, painter.VariantFor(material, {}, false)};
+    painter.Draw({&surface, 1});
+}
+
+void CameraPass::Draw(int width, int height) {
+    Clear(width, height);
+    painter.Draw(direct.opaque);
+    painter.Draw(mirrored.opaque);
+    if (view.camera.clear == Camera::Clear::Sky) Sky::Draw(view);
+    painter.Draw(mirrored.blended);
+    painter.Draw(direct.blended);
+    DrawDebugLines();
+}
+
+}  // namespace tarnhill

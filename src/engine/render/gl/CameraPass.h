@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Skyline.h"
+#include "engine/render/gl/SurfacePainter.h"
+
+namespace tarnhill {
+
+/// Finds, orders and draws what one camera sees.
+class CameraPass {
+public:
+    /// `shadows` may be null.
+    CameraPass(const View& seen, const ShadowMap* shadows);
+
+    /// Into the bound framebuffer, which has this size.
+    void Draw(int width, int height);
+
+private:
+    struct Surfaces {
+        std::vector<Surface> opaque;
+        std::vector<Surface> blended;
+
+        void Sort();
+    };
+
+    bool IsVisible(const Bounds& bounds) const;
+    void Collect(Renderer& renderer);
+    void Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh, const Mat4& frame);
+    void Clear(int width, int height) const;
+    void DrawDebugLines();
+
+    const View& view;
+    SurfacePainter painter;
+    std::optional<Skyline> skyline;
+    std::deque<Mat4> frames;  ///< Surfaces point into this.
+    Surfaces direct;
+    Surfaces mirrored;
+};
+
+}  // namespace tarnhill

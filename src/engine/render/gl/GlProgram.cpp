@@ -1,0 +1,93 @@
+#include "engine/render/gl/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr std::string_view kInclude = "#include \"";
+
+std::string ReadSource(const std::string& file) {
+    std::string source;
+    for (const std::string& line : Split(Assets::Read("shaders/" + file), '\n')) {
+        const bool includes = line.starts_with(kInclude);
+        source += includes ? ReadSource(line.substr(kInclude.size(), line.rfind('"') - kInclude.size())) : line + '\n';
+    }
+    return source;
+}
+
+std::string Preamble(std::string_view defines) {
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (const std::string& word : Split(defines, ' ')) {
+        if (!word.empty()) text += "#define " + ReplaceAll(word, "=", " ") + '\n';
+    }
+    return text;
+}
+
+/// Throws with the log of a shader or program whose `status` is false.
+template <class GetValue, class GetLog>
+void Require(GLuint object, GLenum status, GetValue getValue, GetLog getLog, const std::string& file) {
+    GLint succeeded = 0;
+    getValue(object, status, &succeeded);
+    if (succeeded) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    throw AssetError("shaders/" + file + ": " + Trim(log));
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
+    const std::string source = Preamble(defines) + ReadSource(file);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lives on while attached.
+    Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
+}
+
+GLuint Link(const std::string& name, std::string_view defines) {
+    const GLuint program = glCreateProgram();
+    AttachStage(program, GL_VERTEX_SHADER, name + ".vert", defines);
+    AttachStage(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
+    glLinkProgram(program);
+    Require(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
+    return program;
+}
+
+}  // namespace
+
+GlProgram& GlProgram::Get(std::string_view name, std::string_view defines) {
+    static std::map<std::pair<std::string, std::string>, GlProgram> programs;
+    const std::pair<std::string, std::string> key(name, defines);
+    auto found = programs.find(key);
+    if (found == programs.end()) found = programs.emplace(key, GlProgram(Link(key.first, defines))).first;
+    return found->second;
+}
+
+void GlProgram::Use() const { glUseProgram(program); }
+
+int GlProgram::Location(std::string_view uniform) {
+    auto found = locations.find(uniform);
+    if (found == locations.end()) {
+        const std::string name(uniform);
+        found = locations.emplace(name, glGetUniformLocation(program, name.c_str())).first;
+    }
+    return found->second;
+}
+
+void GlProgram::Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
+void GlProgram::Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
+void GlProgram::Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
+void GlProgram::Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
+void GlProgram::Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
+void GlProgram::Set(std::string_view uniform, Color value) { Set(uniform, Vec4{value.r, value.g, value.b, value.a}); }
+
+void GlProgram::Set(std::string_view uniform, const Mat4& value) {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+}  // namespace tarnhill

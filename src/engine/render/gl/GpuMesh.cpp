@@ -1,0 +1,133 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "engine/render/gl/FrameStatistics.h"
+
+namespace tarnhill {
+namespace {
+
+/// A piece is split while it is both larger and more detailed than this.
+constexpr float kPieceSize = 20;
+constexpr std::size_t kPieceTriangles = 160;
+
+using Triangle = std::array<std::uint32_t, 3>;
+
+struct PackedVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    std::uint8_t color[4];
+    std::uint8_t glowAndGloss[4];
+};
+
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+
+std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
+    std::vector<PackedVertex> packed;
+    packed.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        packed.push_back({v.position,
+                          v.normal,
+                          v.uv,
+                          {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                          {ToByte(v.glow), ToByte(v.gloss)}});
+    }
+    return packed;
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+/// Orders the triangles of a mesh into compact pieces.
+struct Splitter {
+    const std::vector<Vertex>& vertices;
+    bool keepWhole;
+    std::vector<std::uint32_t> indices;
+    std::vector<GpuMesh::Piece> pieces;
+
+    void AddSlot(int slot, const std::vector<std::uint32_t>& corners) {
+        std::vector<Triangle> triangles;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Triangle triangle{corners[i], corners[i + 1], corners[i + 2]};
+            if (std::ranges::max(triangle) < vertices.size()) triangles.push_back(triangle);
+        }
+        if (!triangles.empty()) Add(slot, triangles);
+    }
+
+    void Add(int slot, std::span<Triangle> triangles) {
+        Bounds bounds;
+        for (const Triangle& triangle : triangles) {
+            for (std::uint32_t corner : triangle) bounds.Include(vertices[corner].position);
+        }
+        const int axis = bounds.Size().x > bounds.Size().z ? 0 : 2;
+        if (!keepWhole && triangles.size() > kPieceTriangles && bounds.Size()[axis] > kPieceSize) {
+            // A stable split keeps triangles that share vertices next to each other.
+            const float middle = bounds.Center()[axis] * 3;
+            const auto upper = std::ranges::stable_partition(triangles, [&](const Triangle& t) {
+                return vertices[t[0]].position[axis] + vertices[t[1]].position[axis] + vertices[t[2]].position[axis] <
+                       middle;
+            });
+            const bool lopsided = upper.empty() || upper.size() == triangles.size();
+            const std::size_t lowerCount = lopsided ? triangles.size() / 2 : triangles.size() - upper.size();
+            Add(slot, triangles.first(lowerCount));
+            Add(slot, triangles.subspan(lowerCount));
+            return;
+        }
+        pieces.push_back({slot, static_cast<int>(indices.size()), static_cast<int>(triangles.size() * 3), bounds});
+        for (const Triangle& triangle : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
+    }
+};
+
+}  // namespace
+
+GpuMesh::GpuMesh() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
+    DescribeAttribute(1, 3, GL_FLOAT, offsetof(PackedVertex, normal));
+    DescribeAttribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glowAndGloss));
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void GpuMesh::Upload(const MeshData& data, bool changesOften) {
+    Splitter splitter{data.vertices, changesOften};
+    for (std::size_t slot = 0; slot < data.slots.size(); ++slot)
+        splitter.AddSlot(static_cast<int>(slot), data.slots[slot]);
+    pieces = std::move(splitter.pieces);
+
+    const GLenum usage = changesOften ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    const std::vector<PackedVertex> vertices = Pack(data.vertices);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(splitter.indices).size_bytes(), splitter.indices.data(), usage);
+}
+
+void GpuMesh::Draw(int firstIndex, int indexCount) const {
+    glBindVertexArray(vertexArray);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    frameStatistics->triangles += indexCount / 3;
+    frameStatistics->drawCalls += 1;
+}
+
+}  // namespace tarnhill

@@ -1,0 +1,148 @@
+#include "engine/render/gl/ShadowMap.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <string_view>
+
+#include "engine/render/gl/GlProgram.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr int kSide = 1024;
+constexpr float kHalfDepth = 90;  ///< Metres along the light on either side of the centre.
+constexpr float kSlack = 0.15f;   ///< How far the map may lag behind the camera, as a share of its radius.
+
+bool CastsShadow(const Material& material) {
+    return material.lit && material.blend == Blend::Opaque && material.decalLayer == 0;
+}
+
+template <class T>
+void Mix(std::size_t& hash, const T& value) {
+    hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof value});
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap() : still(CreateLayer()), combined(CreateLayer()) {}
+
+ShadowMap::~ShadowMap() {
+    for (const Layer& layer : {still, combined}) {
+        glDeleteFramebuffers(1, &layer.framebuffer);
+        glDeleteTextures(1, &layer.texture);
+    }
+}
+
+ShadowMap::Layer ShadowMap::CreateLayer() {
+    Layer layer;
+    glGenTextures(1, &layer.texture);
+    glBindTexture(GL_TEXTURE_2D, layer.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, kSide);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &layer.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.texture, 0);
+    return layer;
+}
+
+Mat4 ShadowMap::WorldToTexture() const { return Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * worldToClip; }
+
+float ShadowMap::TexelSize() const { return 2 * radius / kSide; }
+
+void ShadowMap::Place(const View& view, const Bounds& allCasters) {
+    float wantedRadius = RenderSettings::Get().shadowDistance * 0.7f;
+    Vec3 wantedCenter = view.eye + view.forward * (wantedRadius * 0.65f);
+    // A small scene, such as a showroom, gets the whole map to itself.
+    const float sceneRadius = std::ceil(Length(allCasters.Extents()) / 4 + 0.5f) * 4;
+    if (sceneRadius < wantedRadius) {
+        wantedRadius = sceneRadius;
+        wantedCenter = allCasters.Center();
+    }
+    if (wantedRadius != radius || Distance(wantedCenter, center) > radius * kSlack) {
+        radius = wantedRadius;
+        center = wantedCenter;
+    }
+    // Moving by whole texels keeps the edges of shadows from crawling.
+    const Vec3 sun = Normalized(view.lighting.sunDirection);
+    const Quat toLight = Inverse(LookRotation(sun, std::abs(sun.y) > 0.99f ? kForward : kUp));
+    const Vec3 origin = glm::floor(toLight * center / TexelSize()) * TexelSize();
+    worldToClip =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, -kHalfDepth, kHalfDepth) * Compose(-origin, toLight);
+    area = Frustum::FromMatrix(worldToClip);
+}
+
+std::size_t ShadowMap::Fingerprint(const View& view, const std::vector<Caster>& casters) const {
+    std::size_t sum = 0;
+    Mix(sum, worldToClip);
+    for (const Caster& caster : casters) {
+        Mat4 frame;
+        const Mesh* mesh = caster.renderer->Geometry(view.camera, frame);
+        std::size_t hash = mesh ? mesh->Version() : 0;
+        Mix(hash, mesh);
+        Mix(hash, frame);
+        for (const MaterialPtr& material : caster.renderer->materials) Mix(hash, !material || CastsShadow(*material));
+        sum += hash;  // The order of the renderers doesn't matter.
+    }
+    return sum;
+}
+
+void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const {
+    GlProgram& program = GlProgram::Get("shadow");
+    program.Use();
+    for (const Caster& caster : casters) {
+        Mat4 frame;
+        const Mesh* mesh = caster.renderer->Geometry(view.camera, frame);
+        if (!mesh) continue;
+        const GpuMesh& gpu = mesh->Gpu();
+        program.Set("modelToClip", worldToClip * frame);
+        for (const GpuMesh::Piece& piece : gpu.Pieces()) {
+            if (CastsShadow(MaterialOf(*caster.renderer, piece.slot)) && Covers(piece.bounds.Transformed(frame))) {
+                gpu.Draw(piece.firstIndex, piece.indexCount);
+            }
+        }
+    }
+}
+
+void ShadowMap::Update(const View& view) {
+    std::vector<Caster> fixed, moving;
+    Bounds all;
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->castShadows) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!view.Includes(*renderer, bounds)) continue;
+        (renderer->isStatic ? fixed : moving).push_back({renderer, bounds});
+        all.Include(bounds);
+    }
+    Place(view, all);
+    std::erase_if(fixed, [&](const Caster& caster) { return !Covers(caster.bounds); });
+    std::erase_if(moving, [&](Caster caster) {
+        // Something out of sight still counts when its shadow may fall into view.
+        const Vec3 sun = view.lighting.sunDirection;
+        const Vec3 throwOffset = sun * (caster.bounds.Size().y / std::max(-sun.y, 0.2f));
+        const bool covered = Covers(caster.bounds);
+        caster.bounds.Include(Bounds{caster.bounds.min + throwOffset, caster.bounds.max + throwOffset});
+        return !covered || !view.frustum.Intersects(caster.bounds);
+    });
+
+    glViewport(0, 0, kSide, kSide);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
+    if (const std::size_t fingerprint = Fingerprint(view, fixed); fingerprint != stillFingerprint) {
+        stillFingerprint = fingerprint;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Draw(view, fixed);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, combined.framebuffer);
+    glBlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Draw(view, moving);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace tarnhill

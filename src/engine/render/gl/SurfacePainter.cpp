@@ -1,0 +1,203 @@
+#include "engine/render/gl/SurfacePainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/gl/Sky.h"
+
+namespace tarnhill {
+namespace {
+
+/// One bit for each of `kFeatureNames`.
+enum Feature : unsigned {
+    kLit = 1 << 0,
+    kTextured = 1 << 1,
+    kCutout = 1 << 2,
+    kBlended = 1 << 3,
+    kBillboard = 1 << 4,
+    kShadowed = 1 << 5,
+    kShiny = 1 << 6,
+    kWeathered = 1 << 7,
+    kOneLamp = 1 << 8,
+    kAllLamps = 1 << 9,
+};
+constexpr const char* kFeatureNames[] = {"LIT",      "TEXTURED", "CUTOUT",    "BLENDED",  "BILLBOARD",
+                                         "SHADOWED", "SHINY",    "WEATHERED", "LIGHTS=1", "LIGHTS=3"};
+
+enum TextureUnit { kPictureUnit, kShadowUnit, kNoiseUnit };
+
+constexpr float kShinyDistance = 30;  ///< Beyond this, reflections for each vertex look as good.
+
+std::string DefinesOf(unsigned variant) {
+    std::string defines;
+    for (std::size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+        if (variant >> bit & 1) defines += std::string(kFeatureNames[bit]) + ' ';
+    }
+    return defines;
+}
+
+Bounds ReachOf(const Light& light) {
+    const SceneObject& lamp = light.Owner();
+    if (light.kind == Light::Kind::Point || light.spotAngle > 150)
+        return Bounds::FromCenter(lamp.Position(), Vec3{light.range * 2});
+    const float half = light.range * std::sin(light.spotAngle * kDegToRad / 2);
+    return Bounds{{-half, -half, 0}, {half, half, light.range}}.Transformed(Compose(lamp.Position(), lamp.Rotation()));
+}
+
+Vec4 ConeOf(const Light& light) {
+    if (light.kind == Light::Kind::Point) return {0, 0, 0, 1};
+    const float rim = std::cos(light.spotAngle * kDegToRad / 2);
+    const float sharpness = 1.25f / std::max(1 - rim, 1e-4f);
+    return Vec4(light.Owner().Forward(), -rim) * sharpness;
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void BindTo(TextureUnit unit, unsigned texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SetFrame(GlProgram& program, const Mat4& frame) {
+    const Vec3 x(frame[0]), y(frame[1]), z(frame[2]);
+    const float handedness = Sign(Dot(Cross(x, y), z));
+    program.Set("model", frame);
+    program.Set("normalModel", Mat4(glm::mat3(Cross(y, z), Cross(z, x), Cross(x, y)) * handedness));
+    glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
+}
+
+/// Whether `next` goes on where `run` ends, so that one call can draw both.
+bool Continues(const Surface& run, const Surface& next) {
+    return next.mesh == run.mesh && next.frame == run.frame && next.material == run.material &&
+           next.variant == run.variant && next.firstIndex == run.firstIndex + run.indexCount;
+}
+
+}  // namespace
+
+SurfacePainter::SurfacePainter(const View& seen, const ShadowMap* shadowMap) : view(seen), shadows(shadowMap) {
+    ChooseLamps();
+    BindTo(kShadowUnit, shadows ? shadows->DepthTexture() : 0);
+    if (view.lighting.wetness > 0 || view.lighting.snow > 0) BindTo(kNoiseUnit, Sky::Noise().GlName());
+}
+
+void SurfacePainter::ChooseLamps() {
+    std::vector<Light*> lights = Light::All();
+    std::erase_if(lights, [&](const Light* light) {
+        return light->intensity <= 0 || light->range <= 0 || !view.frustum.Intersects(ReachOf(*light));
+    });
+    std::ranges::stable_sort(lights, {},
+                             [&](const Light* light) { return Distance(light->Owner().Position(), view.eye); });
+    lights.resize(std::min(lights.size(), kMaxLamps));
+    // Lamps are lost in daylight.
+    const float visibility = Lerp(0.15f, 1, view.lighting.night);
+    for (const Light* light : lights) {
+        const Color color = light->color.Shaded(light->intensity * visibility);
+        lamps.places.emplace_back(light->Owner().Position(), 1 / (light->range * light->range));
+        lamps.cones.push_back(ConeOf(*light));
+        lamps.colors.emplace_back(color.r, color.g, color.b, 1);
+        lamps.reaches.push_back(ReachOf(*light));
+    }
+    for (auto* values : {&lamps.places, &lamps.cones, &lamps.colors}) values->resize(kMaxLamps);
+}
+
+unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows) const {
+    unsigned variant = 0;
+    if (material.texture) variant |= material.blend == Blend::Cutout ? kTextured | kCutout : kTextured;
+    if (material.IsBlended()) variant |= kBlended;
+    if (material.billboard) variant |= kBillboard;
+    if (!material.lit) return variant;
+
+    variant |= kLit;
+    const float distance = view.DistanceTo(bounds);
+    if (shadows && receivesShadows && distance < RenderSettings::Get().shadowDistance && shadows->Covers(bounds)) {
+        variant |= kShadowed;
+    }
+    if (material.gloss > 0 && distance < kShinyDistance) variant |= kShiny;
+    if (material.weathered && (view.lighting.wetness > 0 || view.lighting.snow > 0)) variant |= kWeathered;
+    for (std::size_t i = lamps.reaches.size(); i-- > 0;) {
+        if (lamps.reaches[i].Overlaps(bounds)) return variant | (i == 0 ? kOneLamp : kAllLamps);
+    }
+    return variant;
+}
+
+GlProgram& SurfacePainter::Use(unsigned variant) {
+    GlProgram*& program = prepared[variant];
+    const bool isNew = !program;
+    if (isNew) program = &GlProgram::Get("surface", DefinesOf(variant));
+    program->Use();
+    if (isNew) SetViewUniforms(*program);
+    return *program;
+}
+
+void SurfacePainter::SetViewUniforms(GlProgram& program) const {
+    const Lighting& lighting = view.lighting;
+    const RenderSettings& settings = RenderSettings::Get();
+    Sky::SetUniforms(program, lighting);
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("eye", view.eye);
+    program.Set("viewRight", view.right);
+    program.Set("viewUp", view.up);
+    program.Set("viewForward", view.forward);
+    program.Set("skyAmbient", lighting.skyAmbient);
+    program.Set("groundAmbient", lighting.groundAmbient);
+    program.Set("night", lighting.night);
+    program.Set("wetnessAndSnow", Vec2{lighting.wetness, lighting.snow});
+    program.Set("fogRange", Vec2{1, -lighting.fogStart} / std::max(view.reach - lighting.fogStart, 1.f));
+    program.Set("shadowMap", kShadowUnit);
+    program.Set("noise", kNoiseUnit);
+    if (shadows) {
+        program.Set("worldToShadow", shadows->WorldToTexture());
+        program.Set("shadowTexel", shadows->TexelSize());
+        program.Set("shadowReach", settings.shadowDistance);
+        program.Set("shadowStrength", lighting.shadowStrength);
+    }
+    glUniform4fv(program.Location("lampPlace"), kMaxLamps, &lamps.places[0].x);
+    glUniform4fv(program.Location("lampCone"), kMaxLamps, &lamps.cones[0].x);
+    glUniform4fv(program.Location("lampColor"), kMaxLamps, &lamps.colors[0].x);
+    for (const auto& [name, color] : settings.globalColors) program.Set(name, color);
+    for (const auto& [name, value] : settings.globalFloats) program.Set(name, value);
+}
+
+void SurfacePainter::SetMaterial(GlProgram& program, const Material& material) const {
+    const Lighting& lighting = view.lighting;
+    const bool adds = material.blend == Blend::Additive;
+    program.Set("materialColor",
+                material.color.WithAlpha(material.color.a * (material.nightOnly ? lighting.night : 1)));
+    program.Set("finish", Vec2{material.gloss, material.emission});
+    program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
+    program.Set("covers", adds ? 0.f : 1.f);
+    if (material.texture) {
+        program.Set("uvScaleAndOffset", Vec4(material.textureScale, material.textureOffset));
+        glBindTexture(GL_TEXTURE_2D, material.texture->GlName());
+    }
+    Switch(GL_BLEND, material.IsBlended());
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    Switch(GL_DEPTH_TEST, material.depthTest);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decalLayer != 0);
+    glPolygonOffset(-0.2f * material.decalLayer, -8.f * material.decalLayer);
+    glDepthMask(!material.IsBlended());
+}
+
+void SurfacePainter::Draw(std::span<const Surface> surfaces) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GlProgram* program = nullptr;
+    Surface last{};
+    for (std::size_t i = 0; i < surfaces.size();) {
+        Surface run = surfaces[i];
+        for (++i; i < surfaces.size() && Continues(run, surfaces[i]); ++i) run.indexCount += surfaces[i].indexCount;
+        const bool switches = !program || run.variant != last.variant;
+        if (switches) program = &Use(run.variant);
+        if (switches || run.material != last.material) SetMaterial(*program, *run.material);
+        if (switches || run.frame != last.frame) SetFrame(*program, *run.frame);
+        run.mesh->Draw(run.firstIndex, run.indexCount);
+        last = run;
+    }
+    for (GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(capability);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace tarnhill

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/ShadowMap.h"
+
+namespace tarnhill {
+
+/// A run of triangles to draw with one material.
+struct Surface {
+    const GpuMesh* mesh;
+    const Material* material;
+    const Mat4* frame;
+    int firstIndex;
+    int indexCount;
+    unsigned variant;  ///< From `SurfacePainter::VariantFor`.
+    float distance;
+    int sortingRank;
+};
+
+/// Draws surfaces for one view, each with the cheapest variant of the surface shader that does it justice.
+class SurfacePainter {
+public:
+    /// `shadowMap` may be null.
+    SurfacePainter(const View& seen, const ShadowMap* shadowMap);
+
+    unsigned VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows) const;
+    /// Afterwards depth is tested and written, and nothing is blended, culled or offset.
+    void Draw(std::span<const Surface> surfaces);
+
+private:
+    static constexpr std::size_t kMaxLamps = 3;
+
+    /// In the layout of the shader's arrays.
+    struct Lamps {
+        std::vector<Vec4> places, cones, colors;
+        std::vector<Bounds> reaches;
+    };
+
+    void ChooseLamps();
+    GlProgram& Use(unsigned variant);
+    void SetViewUniforms(GlProgram& program) const;
+    void SetMaterial(GlProgram& program, const Material& material) const;
+
+    const View& view;
+    const ShadowMap* shadows;
+    Lamps lamps;
+    std::map<unsigned, GlProgram*> prepared;  ///< The variants that have this view's uniforms.
+};
+
+}  // namespace tarnhill

@@ -1,0 +1,38 @@
+#include "engine/render/gl/View.h"
+
+#include <glm/common.hpp>
+
+namespace tarnhill {
+
+View::View(const Camera& viewer)
+    : camera(viewer),
+      lighting(RenderSettings::CurrentLighting()),
+      eye(viewer.Owner().Position()),
+      right(viewer.Owner().Right()),
+      up(viewer.Owner().Up()),
+      forward(viewer.Owner().Forward()),
+      reach(lighting.fog ? std::min(viewer.farClip, lighting.fogEnd) : viewer.farClip),
+      viewProjection(viewer.ProjectionMatrix() * viewer.ViewMatrix()),
+      frustum(Frustum::FromMatrix(viewProjection)) {
+    frustum.planes.back() = Vec4(-forward, Dot(forward, eye) + reach);
+}
+
+float View::DistanceTo(const Bounds& box) const { return Distance(eye, glm::clamp(eye, box.min, box.max)); }
+
+float View::Limit(const Renderer& renderer) const {
+    const float layerLimit = camera.layerCullDistances[renderer.Owner().layer] * camera.cullDistanceMultiplier;
+    return layerLimit > 0 ? layerLimit : kInfinity;
+}
+
+bool View::Includes(const Renderer& renderer, const Bounds& box) const {
+    if (box.IsEmpty() || !(camera.cullingMask & MaskOf(renderer.Owner().layer))) return false;
+    const float distance = DistanceTo(box);
+    return distance >= renderer.minDistance && distance < std::min(renderer.maxDistance, Limit(renderer));
+}
+
+const Material& MaterialOf(const Renderer& renderer, int slot) {
+    static const Material plain;
+    return slot < std::ssize(renderer.materials) && renderer.materials[slot] ? *renderer.materials[slot] : plain;
+}
+
+}  // namespace tarnhill

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace tarnhill {
+
+/// What one camera sees in this frame.
+struct View {
+    const Camera& camera;
+    const Lighting& lighting;
+    Vec3 eye;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    float reach;  ///< The depth beyond which nothing is drawn.
+    Mat4 viewProjection;
+    Frustum frustum;
+
+    explicit View(const Camera& viewer);
+
+    /// To the nearest point of the box.
+    float DistanceTo(const Bounds& box) const;
+    /// Whether layers and distance limits let the camera see a renderer with these bounds, wherever it looks.
+    bool Includes(const Renderer& renderer, const Bounds& box) const;
+    /// The distance beyond which nothing of a renderer is drawn.
+    float Limit(const Renderer& renderer) const;
+};
+
+/// The material of a slot, or a plain one.
+const Material& MaterialOf(const Renderer& renderer, int slot);
+
+}  // namespace tarnhill
