@@ -10,4 +10,7 @@ class CarCameras;
 /// of the car from the front, for which it needs to know where the car will stand.
 CarCameras& AddChaseCamera(Scene& scene, Vec3 carPosition = {}, float carHeading = 0);
 
+/// Registers "CarTypeData/<type>" for every body type, from cameras.json.
+void RegisterCameraSettings();
+
 }  // namespace tarnhill
