@@ -38,8 +38,8 @@ public:
     static void DebugText(std::string_view text);
 
     /// Durations are seconds.
-    static void DrawLine(Vec3 start, Vec3 end, Color color = kWhite, float duration = 0, bool depthTest = true);
-    static void DrawRay(Vec3 start, Vec3 direction, Color color = kWhite, float duration = 0, bool depthTest = true);
+    static void DrawLine(Vec3 start, Vec3 end, Color color = kWhite, float duration = 0);
+    static void DrawRay(Vec3 start, Vec3 direction, Color color = kWhite, float duration = 0);
     /// The outline of the +z face of a box.
     static void DrawRect(Vec3 position, Color color, Vec3 size, float duration = 0);
     static void DrawRect(const Rect& rect, Color color, float duration = 0);

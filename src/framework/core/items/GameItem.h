@@ -149,7 +149,8 @@ public:
     void AddPoint() { AddPoints(1); }
     void RemovePoint() { RemovePoints(1); }
     int HighScore() const { return scoreCounter->IntAmountBest(); }
-    int OldHighScore() const { return scoreCounter->IntAmountBestSaved(); }
+    /// The high score as last loaded or written to the store.
+    int OldHighScore() const { return oldHighScore; }
 
     void CounterIntAmountChanged(Counter& counter, int oldAmount) override;
     void CounterIntAmountBestChanged(Counter& counter, int oldAmount) override;
@@ -231,6 +232,7 @@ private:
     Ref<Vantrel::Messenger> messenger;
     Ref<Vantrel::Player> player;
     int number = 0;
+    int oldHighScore = 0;
     bool initialised = false;
     bool unlocked = false;
     bool unlockedAnimationShown = false;

@@ -79,9 +79,12 @@ public:
     SceneObject& CreateTextButton(const LocalisableText& text);
 
 private:
+    friend class DialogManager;
+
     void OnCreate() override;
     void OnStart() override;
 
+    bool IsOpen() const { return shown && !closing; }
     void ResolveParts();
     void FillElements(const DialogOptions& options);
     void SetupButtons(const DialogOptions& options);
