@@ -1,10 +1,13 @@
 #include "content/Content.h"
 
 #include "content/cars/CarTemplate.h"
+#include "content/dialogs/Dialogs.h"
 #include "content/levels/LevelScenes.h"
+#include "content/localisation/Localisation.h"
 #include "content/rules/CityRules.h"
 #include "engine/device/Device.h"
 #include "game/Layers.h"
+#include "game/services/FrameworkHooks.h"
 
 namespace tarnhill {
 namespace {
@@ -21,6 +24,9 @@ void RegisterDevelopment() {}
 }  // namespace
 
 void RegisterContent() {
+    InstallFrameworkHooks();
+    RegisterLocalisation();
+    Dialogs::RegisterDialogs();
     Layers::SetUpLayerCollisions();
     RegisterGame();
     if (Device::IsDevelopment()) RegisterDevelopment();

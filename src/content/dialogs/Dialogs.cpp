@@ -1,12 +1,11 @@
 #include "content/dialogs/Dialogs.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
-#include "engine/animation/Animator.h"
 #include "engine/ui/Layout.h"
 
 namespace tarnhill::Dialogs {
-
 
 using namespace Theme;
 using Vantrel::DialogInstance;
@@ -60,7 +59,8 @@ class FitButtonsToRow : public Component {
         const auto shown = static_cast<float>(std::ranges::count_if(Owner().Children(), &SceneObject::ActiveSelf));
         const float gaps = (shown - 1) * Owner().Require<LinearLayoutGroup>().spacing;
         const float share = (RectTransform::Of(Owner()).Size().x - gaps) / std::max(shown, 1.f);
-        for (SceneObject* button : Owner().Children()) RectTransform::Of(*button).sizeDelta.x = std::min(share, kMostButtonWidth);
+        for (SceneObject* button : Owner().Children())
+            RectTransform::Of(*button).sizeDelta.x = std::min(share, kMostButtonWidth);
     }
 };
 
@@ -113,7 +113,8 @@ void BuildFeedbackDialog(SceneObject& root) {
     AddStars(parts.content, "Stars", Sized(280, 84), 3).SetSiblingIndex(0);
     Button& later = AddAnswer(parts, "LaterButton", "GameFeedback.Later", DialogResultType::Custom, kSlate);
     Button& rate = AddAnswer(parts, "RateButton", "GameFeedback.Rate", DialogResultType::Ok);
-    for (Button* own : {&later, &rate}) own->Owner().Add<HideWithStandardButtons>().standardButton = parts.buttons.Find("YesButton");
+    for (Button* own : {&later, &rate})
+        own->Owner().Add<HideWithStandardButtons>().standardButton = parts.buttons.Find("YesButton");
 }
 
 }  // namespace
@@ -148,19 +149,23 @@ Parts MakeMessage(SceneObject& root, const MessageLook& look) {
     return parts;
 }
 
-Button& AddAnswer(const Parts& parts, std::string name, Words label, DialogResultType answer, Color color, std::string icon) {
+Button& AddAnswer(const Parts& parts, std::string name, Words label, DialogResultType answer, Color color,
+                  std::string icon) {
     DialogInstance& dialog = parts.dialog;
     const Action answers[] = {Call(dialog, &DialogInstance::DoneOk), Call(dialog, &DialogInstance::DoneCancel),
                               Call(dialog, &DialogInstance::DoneYes), Call(dialog, &DialogInstance::DoneNo),
                               Call(dialog, &DialogInstance::DoneCustom, 0)};
-    return AddButton(parts.buttons, std::move(name), std::move(label), kButtonPlace, answers[static_cast<int>(answer)], color, std::move(icon));
+    return AddButton(parts.buttons, std::move(name), std::move(label), kButtonPlace, answers[static_cast<int>(answer)],
+                     color, std::move(icon));
 }
 
 void Register(const std::string& name, std::function<void(SceneObject& root)> build) {
     Resources::RegisterTemplate("Dialog/" + name, std::move(build));
 }
 
-Vantrel::DialogManager& AddDialogManager(Scene& scene) { return scene.Add("DialogManager").Add<Vantrel::DialogManager>(); }
+Vantrel::DialogManager& AddDialogManager(Scene& scene) {
+    return scene.Add("DialogManager").Add<Vantrel::DialogManager>();
+}
 
 void RegisterDialogs() {
     Register("GeneralMessage", [](SceneObject& root) { MakeMessage(root, {.title = "GeneralMessage.Info.Title"}); });

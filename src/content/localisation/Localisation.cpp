@@ -12,7 +12,8 @@ namespace {
 using Texts = std::map<std::string, std::string>;
 
 /// In the order of the language screen. The first is the one in which the game is written.
-constexpr const char* kLanguages[] = {"English", "French", "Italian", "Spanish", "Portuguese", "Russian", "Indonesian", "Turkish", "German"};
+constexpr const char* kLanguages[] = {"English", "French",     "Italian", "Spanish", "Portuguese",
+                                      "Russian", "Indonesian", "Turkish", "German"};
 
 Texts ReadFiles(const std::string& language) {
     const std::string folder = "localisation/" + language;
@@ -37,7 +38,8 @@ void RegisterLocalisation() {
     Resources::Register<Vantrel::LocalisationData>("Localisation", [] {
         auto table = std::make_shared<Vantrel::LocalisationData>();
         for (const char* name : kLanguages) {
-            table->AddLanguage(name, std::string(Vantrel::Languages::Find(name)->Code), [name] { return ReadLanguage(name); });
+            table->AddLanguage(name, std::string(Vantrel::Languages::Find(name)->Code),
+                               [name] { return ReadLanguage(name); });
         }
         return table;
     });

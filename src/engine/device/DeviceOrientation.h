@@ -5,14 +5,17 @@
 
 namespace tarnhill {
 
-
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 inline std::span<const EnumName<DeviceOrientation>> NamesOf(DeviceOrientation) {
     using enum DeviceOrientation;
-    static constexpr EnumName<DeviceOrientation> names[] = {
-        {Unknown, "Unknown"}, {Portrait, "Portrait"}, {PortraitUpsideDown, "PortraitUpsideDown"},
-        {LandscapeLeft, "LandscapeLeft"}, {LandscapeRight, "LandscapeRight"}, {FaceUp, "FaceUp"}, {FaceDown, "FaceDown"}};
+    static constexpr EnumName<DeviceOrientation> names[] = {{Unknown, "Unknown"},
+                                                            {Portrait, "Portrait"},
+                                                            {PortraitUpsideDown, "PortraitUpsideDown"},
+                                                            {LandscapeLeft, "LandscapeLeft"},
+                                                            {LandscapeRight, "LandscapeRight"},
+                                                            {FaceUp, "FaceUp"},
+                                                            {FaceDown, "FaceDown"}};
     return names;
 }
 

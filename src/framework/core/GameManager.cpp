@@ -1,8 +1,8 @@
 #include "framework/core/GameManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "framework/core/messages/SystemMessages.h"
 #include "framework/core/preferences/PreferencesFactory.h"
@@ -44,7 +44,9 @@ void GameManager::SetupPreferences() const {
     PreferencesFactory::SetUseSecurePrefs(SecurePreferences);
     if (!SecurePreferences) return;
     if (PreferencesPassPhrase.empty()) {
-        Log::Warning("You have not set a custom pass phrase in GameManager | Player Preferences. Please correct for improved security.");
+        Log::Warning(
+            "You have not set a custom pass phrase in GameManager | Player Preferences. Please correct for improved "
+            "security.");
     } else {
         PreferencesFactory::SetPassPhrase(PreferencesPassPhrase);
     }
@@ -158,7 +160,9 @@ std::string GameManager::GetIdentifierScene(const std::string& sceneName) {
     return base.empty() ? sceneName : base + "-" + sceneName;
 }
 
-void GameManager::LoadSceneWithTransitions(const std::string& sceneName) { Scenes::Load(GetIdentifierScene(sceneName)); }
+void GameManager::LoadSceneWithTransitions(const std::string& sceneName) {
+    Scenes::Load(GetIdentifierScene(sceneName));
+}
 
 void GameManager::ReloadActiveScene() {
     const std::string prefix = GetIdentifierScene("");

@@ -25,7 +25,11 @@ void RejectSpecified(Mode mode, std::string_view kindAndMode) {
 
 void ApplyOlderSwitch(bool isSet, Mode& mode, std::string_view kind, std::string_view switchName) {
     if (!isSet) return;
-    Log::Warning("GameManager {0} creation is improved and the {1} property is replaced. In the GameManager component change the {0} Setup to 'Automatic' or 'From Resources' (if using GameItem configuration files) to carry forward the existing behaviour (simulating this change for now).", kind, switchName);
+    Log::Warning(
+        "GameManager {0} creation is improved and the {1} property is replaced. In the GameManager component change "
+        "the {0} Setup to 'Automatic' or 'From Resources' (if using GameItem configuration files) to carry forward the "
+        "existing behaviour (simulating this change for now).",
+        kind, switchName);
     mode = Mode::FromResources;
 }
 
@@ -62,7 +66,8 @@ void GameManager::SetupLevelsWithoutWorlds() {
     if (LevelSetupMode == Mode::MasterWithOverrides) {
         levelsWithoutWorld.LoadMasterWithOverrides(1, NumberOfAutoCreatedLevels, LevelMaster, NumberedLevelReferences);
     } else {
-        LoadItems(levelsWithoutWorld, LevelSetupMode, {1, NumberOfAutoCreatedLevels}, LevelUnlockMode, CoinsToUnlockLevels);
+        LoadItems(levelsWithoutWorld, LevelSetupMode, {1, NumberOfAutoCreatedLevels}, LevelUnlockMode,
+                  CoinsToUnlockLevels);
     }
 }
 
@@ -81,15 +86,21 @@ void GameManager::SetupLevelsOfWorlds() {
 
 IBaseGameItemManager* GameManager::GetIBaseGameItemManager(GameConfiguration::GameItemType gameItemType) {
     switch (gameItemType) {
-        case GameConfiguration::GameItemType::Character: return &characters;
-        case GameConfiguration::GameItemType::Level: return currentLevels;
-        case GameConfiguration::GameItemType::Player: return &players;
-        case GameConfiguration::GameItemType::World: return &worlds;
+        case GameConfiguration::GameItemType::Character:
+            return &characters;
+        case GameConfiguration::GameItemType::Level:
+            return currentLevels;
+        case GameConfiguration::GameItemType::Player:
+            return &players;
+        case GameConfiguration::GameItemType::World:
+            return &worlds;
     }
     return nullptr;
 }
 
-int GameManager::DefaultLives() const { return Player() ? Player()->GetCounter("Lives")->Configuration().IntDefault : 0; }
+int GameManager::DefaultLives() const {
+    return Player() ? Player()->GetCounter("Lives")->Configuration().IntDefault : 0;
+}
 
 Player* GameManager::SelectedPlayer() { return IsActive() ? Instance()->Player() : nullptr; }
 Level* GameManager::SelectedLevel() { return IsActive() ? Instance()->Levels().Selected() : nullptr; }

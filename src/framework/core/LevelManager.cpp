@@ -7,7 +7,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 Level* LevelManager::Level() const { return GameManager::SelectedLevel(); }
 
 void LevelManager::Reset() {

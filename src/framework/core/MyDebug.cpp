@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"

@@ -1,8 +1,6 @@
 #include "framework/core/ObjectHelper.h"
 
-
 namespace tarnhill::Vantrel::ObjectHelper {
-
 
 SceneObject* GetChildNamedObject(const SceneObject& object, std::string_view name, bool includeInactive) {
     for (SceneObject* candidate : object.Subtree(includeInactive ? Search::All : Search::Active)) {

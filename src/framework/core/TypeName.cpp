@@ -1,11 +1,11 @@
 #include "framework/core/TypeName.h"
 
 #include <cxxabi.h>
+
 #include <cstdlib>
 #include <memory>
 
 namespace tarnhill::Vantrel {
-
 
 std::string SimpleTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(

@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// The name of a class without its namespace, for messages to developers.
 std::string SimpleTypeName(const std::type_info& type);
 

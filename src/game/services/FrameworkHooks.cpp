@@ -20,14 +20,16 @@ std::string ChapterPlayed() {
 
 void ExitLevel() {
     QelAdHelper::ToggleBanner(false);
-    QelFirebaseHelper::LogParameters("end_level",
-                                     {{"chapter_name", ToLower(NameOf(QelGameConstants::gameModePlayed.Get()))},
-                                      {"chapter_played", ChapterPlayed()},
-                                      {"current_level_played", std::to_string(QelGameConstants::LastPlayedLevelNo.Get())},
-                                      {"closing_coin_balance", std::to_string(ScoreManager::GetCoinBalance())},
-                                      {"end_reason", "abandoned_pause_level_select"}},
-                                     false);
-    QelFirebaseHelper::LogParameters("screen_button_tap", {{"source", "pause_screen"}, {"button_name", "level_select"}});
+    QelFirebaseHelper::LogParameters(
+        "end_level",
+        {{"chapter_name", ToLower(NameOf(QelGameConstants::gameModePlayed.Get()))},
+         {"chapter_played", ChapterPlayed()},
+         {"current_level_played", std::to_string(QelGameConstants::LastPlayedLevelNo.Get())},
+         {"closing_coin_balance", std::to_string(ScoreManager::GetCoinBalance())},
+         {"end_reason", "abandoned_pause_level_select"}},
+        false);
+    QelFirebaseHelper::LogParameters("screen_button_tap",
+                                     {{"source", "pause_screen"}, {"button_name", "level_select"}});
 
     const bool isFreeDrive = QelGameConstants::gameMode.Get() == GameMode::Open_World;
     QelGameConstants::MainMenuState = isFreeDrive ? MENUSTATE::FreeDrive_Menu : MENUSTATE::Tarnhill_Menu;
@@ -45,8 +47,12 @@ void LogCustomEvent(const std::string& name, const Json& values) {
 
 void InstallFrameworkHooks() {
     Vantrel::GameHooks& hooks = Vantrel::gameHooks;
-    hooks.pauseResume = [] { QelFirebaseHelper::LogFireBaseEvent("screen_button_tap", "resume", "pause_screen", false); };
-    hooks.pauseRestart = [] { QelFirebaseHelper::LogFireBaseEvent("screen_button_tap", "replay", "pause_screen", false); };
+    hooks.pauseResume = [] {
+        QelFirebaseHelper::LogFireBaseEvent("screen_button_tap", "resume", "pause_screen", false);
+    };
+    hooks.pauseRestart = [] {
+        QelFirebaseHelper::LogFireBaseEvent("screen_button_tap", "replay", "pause_screen", false);
+    };
     hooks.pauseExitLevel = ExitLevel;
     hooks.customEvent = LogCustomEvent;
 }

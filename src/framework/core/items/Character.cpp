@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 const GameConfiguration::CounterList& Character::GetCounterConfiguration() const {
     return Configuration().CharacterCounterConfiguration;
 }

@@ -1,6 +1,7 @@
 #include "framework/core/items/Counter.h"
 
 #include <cstdint>
+
 #include "engine/core/Math.h"
 #include "framework/core/items/Level.h"
 #include "framework/core/items/Player.h"
@@ -74,7 +75,9 @@ void Counter::WriteBest(Values<T>& values, T best) {
     }
 }
 
-void Counter::SetIntAmount(int amount) { WriteAmount(ints, amount, configuration.IntMinimum, configuration.IntMaximum); }
+void Counter::SetIntAmount(int amount) {
+    WriteAmount(ints, amount, configuration.IntMinimum, configuration.IntMaximum);
+}
 
 void Counter::SetFloatAmount(float amount) {
     WriteAmount(floats, amount, configuration.FloatMinimum, configuration.FloatMaximum);

@@ -44,10 +44,14 @@ void GameConfiguration::ReloadSingletonGameConfiguration() {
 
 const GameConfiguration::CounterList* GameConfiguration::GetCounterConfiguration(GameItemType gameItemType) const {
     switch (gameItemType) {
-        case GameItemType::Character: return &CharacterCounterConfiguration;
-        case GameItemType::Level: return &LevelCounterConfiguration;
-        case GameItemType::Player: return &PlayerCounterConfiguration;
-        case GameItemType::World: return &WorldCounterConfiguration;
+        case GameItemType::Character:
+            return &CharacterCounterConfiguration;
+        case GameItemType::Level:
+            return &LevelCounterConfiguration;
+        case GameItemType::Player:
+            return &PlayerCounterConfiguration;
+        case GameItemType::World:
+            return &WorldCounterConfiguration;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "framework/core/GameManager.h"
 #include "framework/core/messages/ItemMessages.h"
 #include "framework/core/preferences/PreferencesFactory.h"
@@ -185,7 +186,8 @@ void GameItem::CounterFloatAmountChanged(Counter& counter, float oldAmount) {
 
 void GameItem::CounterFloatAmountBestChanged(Counter& counter, float oldAmount) {
     if (!initialised) return;
-    messenger->QueueMessage(CounterFloatAmountBestChangedMessage(this, {&counter, counter.FloatAmountBest(), oldAmount}));
+    messenger->QueueMessage(
+        CounterFloatAmountBestChangedMessage(this, {&counter, counter.FloatAmountBest(), oldAmount}));
 }
 
 void GameItem::SendScoreChangedMessage(int newScore, int oldScore) {
@@ -284,7 +286,8 @@ void GameItem::LoadJsonData() {
 }
 
 const std::optional<Json>& GameItem::LoadJsonGameData() {
-    if (!JsonGameData) JsonGameData = LoadJsonResource(FormatComposite("{0}\\{0}_GameData_{1}", {IdentifierBase(), number}));
+    if (!JsonGameData)
+        JsonGameData = LoadJsonResource(FormatComposite("{0}\\{0}_GameData_{1}", {IdentifierBase(), number}));
     if (JsonGameData) ParseJsonGameData(*JsonGameData);
     return JsonGameData;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/core/GameManager.h"
@@ -33,10 +34,14 @@ std::string GameItemManager<T>::TypeName() {
 template <class T>
 void GameItemManager<T>::Load(int startNumber, int lastNumber, int valueToUnlock, bool loadFromResources) {
     if (loadFromResources) {
-        Log::Warning("Obsolete in v4.4: The Load() loadFromResources parameter no longer does anything. Either subclass the GameItems if you need custom data or call LoadData() on the GameItem manually.");
+        Log::Warning(
+            "Obsolete in v4.4: The Load() loadFromResources parameter no longer does anything. Either subclass the "
+            "GameItems if you need custom data or call LoadData() on the GameItem manually.");
     }
     if (valueToUnlock != -1) {
-        Log::Warning("Obsolete in v4.4: The Load() valueToUnlock parameter no longer does anything as the value is loaded from the GameItem configuration files. Either call LoadAutomatic() or specify in configuration files instead.");
+        Log::Warning(
+            "Obsolete in v4.4: The Load() valueToUnlock parameter no longer does anything as the value is loaded from "
+            "the GameItem configuration files. Either call LoadAutomatic() or specify in configuration files instead.");
     }
     Clear();
     for (int number = startNumber; number <= lastNumber; ++number) {

@@ -1,8 +1,6 @@
 #include "framework/core/items/GenericGameItem.h"
 
-
 namespace tarnhill::Vantrel {
-
 
 void GenericGameItemManager::GameSetup() {
     SingletonPersistant::GameSetup();

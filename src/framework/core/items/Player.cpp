@@ -5,10 +5,10 @@
 
 namespace tarnhill::Vantrel {
 
-
 void Player::SetCustomName(std::string name) {
     const std::string oldName = std::exchange(customName, std::move(name));
-    if (IsInitialised() && customName != oldName) Messenger().QueueMessage(CustomNameChangedMessage(customName, oldName));
+    if (IsInitialised() && customName != oldName)
+        Messenger().QueueMessage(CustomNameChangedMessage(customName, oldName));
 }
 
 void Player::SetIsGameWon(bool won) {

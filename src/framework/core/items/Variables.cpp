@@ -1,6 +1,7 @@
 #include "framework/core/items/Variables.h"
 
 #include <algorithm>
+
 #include "framework/core/preferences/PreferencesFactory.h"
 
 namespace tarnhill::Vantrel {
@@ -26,8 +27,9 @@ ColorVariable* Variables::GetColor(std::string_view tag) { return FindByTag(Colo
 void Variables::Load(const std::string& prefix, SecureMode useSecurePrefs) {
     const auto load = [&](auto& variables, auto read) {
         for (auto& variable : variables) {
-            variable.Value = variable.PersistChanges ? read(prefix + variable.Tag, variable.DefaultValue, useSecurePrefs)
-                                                     : variable.DefaultValue;
+            variable.Value = variable.PersistChanges
+                                 ? read(prefix + variable.Tag, variable.DefaultValue, useSecurePrefs)
+                                 : variable.DefaultValue;
         }
     };
     load(BoolVariables, PreferencesFactory::GetBool);

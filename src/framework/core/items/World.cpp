@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 int World::LevelStarCountTotal() const {
     int total = 0;
     for (const Level* level : levels) total += level->StarsWonCount();

@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 std::string BaseMessage::Name() const { return SimpleTypeName(typeid(*this)); }
 
 }  // namespace tarnhill::Vantrel

@@ -1,8 +1,6 @@
 #include "framework/core/messages/ItemMessages.h"
 
-
 namespace tarnhill::Vantrel {
-
 
 std::string DescribeChange(const std::string& what, const FormatArg& newValue, const FormatArg& oldValue) {
     return FormatComposite("New {0} {1}, Old {0} {2}", {what, newValue, oldValue});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Strings.h"
 #include "framework/core/items/Character.h"
@@ -11,7 +12,6 @@
 /// What game items, their managers and `LevelManager` announce. New values come before old ones.
 
 namespace tarnhill::Vantrel {
-
 
 /// "New Coins 5, Old Coins 3".
 std::string DescribeChange(const std::string& what, const FormatArg& newValue, const FormatArg& oldValue);

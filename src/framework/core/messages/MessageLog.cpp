@@ -1,10 +1,10 @@
 #include "framework/core/messages/MessageLog.h"
 
 #include <fmt/core.h>
+
 #include "engine/core/Resources.h"
 
 namespace tarnhill::Vantrel {
-
 
 std::shared_ptr<MessageLog> MessageLog::Create() {
     auto log = Resources::Load<MessageLog>("MessageLog");
@@ -32,7 +32,8 @@ void MessageLog::UpdateStatistics(const MessageLogEntry& entry) {
 void MessageLogHandler::AddLogEntry(LogEntryType type, std::string messageType, std::string contents,
                                     std::string message, std::source_location caller) {
     if (!*MessageLog) return;
-    (*MessageLog)->AddLogEntry({type, Calendar::Now(), std::move(messageType), std::move(contents), std::move(message),
+    (*MessageLog)
+        ->AddLogEntry({type, Calendar::Now(), std::move(messageType), std::move(contents), std::move(message),
                        fmt::format("{}:{} {}", caller.file_name(), caller.line(), caller.function_name())});
 }
 

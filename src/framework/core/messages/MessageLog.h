@@ -5,12 +5,12 @@
 #include <source_location>
 #include <string>
 #include <vector>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Event.h"
 #include "engine/core/PerLaunch.h"
 
 namespace tarnhill::Vantrel {
-
 
 enum class LogEntryType { AddListener, RemoveListener, Send };
 

@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 void Messenger::AddListener(std::type_index messageType, const Object* owner, MessageListenerDelegate handler) {
     listeners[messageType].push_back(
         std::make_shared<Listener>(Listener{owner, owner ? owner->GetLifetime() : Lifetime{}, std::move(handler)}));

@@ -8,7 +8,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 struct VolumeChangedMessage : BaseMessage {
     float OldVolume;
     float NewVolume;

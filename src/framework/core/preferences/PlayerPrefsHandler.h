@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// Preferences in the engine's store. It has no secure mode: the switches are remembered and change nothing.
 class PlayerPrefsHandler : public IPreferences {
 public:

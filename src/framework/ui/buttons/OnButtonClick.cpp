@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 void OnButtonClick::OnStart() {
     Owner().Require<Button>().onClick.Subscribe(this, [this] { OnClick(); });
 }

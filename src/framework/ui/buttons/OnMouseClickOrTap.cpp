@@ -1,12 +1,12 @@
 #include "framework/ui/buttons/OnMouseClickOrTap.h"
 
 #include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/dialogs/DialogManager.h"
 
 namespace tarnhill::Vantrel {
-
 
 void OnMouseClickOrTap::OnFrame() {
     if (!Input::PointerDown() || DialogManager::IsAnyDialogOpen()) return;

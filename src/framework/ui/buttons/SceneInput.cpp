@@ -1,6 +1,7 @@
 #include "framework/ui/buttons/SceneInput.h"
 
 #include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -9,21 +10,23 @@
 
 namespace tarnhill::Vantrel {
 
-
 void OnButtonClickExit::OnClick() { Device::Quit(); }
 
 void OnButtonClickLoadScene::OnClick() { GameManager::LoadSceneWithTransitions(SceneName); }
 
 void OnButtonClickLoadUrl::OnClick() {
     const Platform platform = Device::Info().platform;
-    const std::string& own = platform == Platform::Ios ? IOsUrl : platform == Platform::Desktop ? DesktopUrl : AndroidUrl;
+    const std::string& own = platform == Platform::Ios       ? IOsUrl
+                             : platform == Platform::Desktop ? DesktopUrl
+                                                             : AndroidUrl;
     Device::OpenLink(own.empty() ? AndroidUrl : own);
 }
 
 void OnMouseClickOrTapLoadScene::RunMethod() { GameManager::LoadSceneWithTransitions(SceneName); }
 
 void OnMouseClickOrTapLoadLevel::OnCreate() {
-    Log::Warning("OnMouseClickOrTapLoadLevel is deprecated and will be removed. Replace it with OnMouseClickOrTapLoadScene");
+    Log::Warning(
+        "OnMouseClickOrTapLoadLevel is deprecated and will be removed. Replace it with OnMouseClickOrTapLoadScene");
 }
 
 void OnButtonLoadScene::OnFrame() {

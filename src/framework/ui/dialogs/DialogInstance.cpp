@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include "engine/core/Log.h"
+
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ObjectHelper.h"
@@ -27,11 +28,16 @@ std::vector<StandardButton> StandardButtons(DialogButtonsType type) {
     constexpr StandardButton kYes{"YesButton", "Button.Yes", DialogResultType::Yes};
     constexpr StandardButton kNo{"NoButton", "Button.No", DialogResultType::No};
     switch (type) {
-        case DialogButtonsType::Ok: return {kOk};
-        case DialogButtonsType::OkCancel: return {kOk, kCancel};
-        case DialogButtonsType::Cancel: return {kCancel};
-        case DialogButtonsType::YesNo: return {kYes, kNo};
-        default: return {};
+        case DialogButtonsType::Ok:
+            return {kOk};
+        case DialogButtonsType::OkCancel:
+            return {kOk, kCancel};
+        case DialogButtonsType::Cancel:
+            return {kCancel};
+        case DialogButtonsType::YesNo:
+            return {kYes, kNo};
+        default:
+            return {};
     }
 }
 
@@ -110,7 +116,8 @@ void DialogInstance::SetupButtons(const DialogOptions& options) {
     const bool allPrebuilt = std::ranges::all_of(wanted, prebuilt);
     for (const StandardButton& button : wanted) {
         if (!allPrebuilt) {
-            addTextButton(LocalisableText::CreateLocalised(button.labelKey), [this, button] { CloseWith(button.answer); });
+            addTextButton(LocalisableText::CreateLocalised(button.labelKey),
+                          [this, button] { CloseWith(button.answer); });
         } else if (SceneObject* object = prebuilt(button); !object->ActiveSelf()) {
             object->SetActive(true);
             shownButtons.push_back(object);

@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/DialogManager.h"
 
 #include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/GameManager.h"
@@ -37,7 +38,8 @@ DialogInstance& DialogManager::ShowError(DialogOptions options) {
     return Show({}, WithOkAndTitle(std::move(options), "GeneralMessage.Error.Title"));
 }
 
-DialogInstance* DialogManager::ShowOnce(const std::string& dialogKey, const std::string& templateName, DialogOptions options) {
+DialogInstance* DialogManager::ShowOnce(const std::string& dialogKey, const std::string& templateName,
+                                        DialogOptions options) {
     const std::string shownKey = "GeneralMessage." + dialogKey;
     if (PreferencesFactory::GetInt(shownKey) != 0) return nullptr;
     PreferencesFactory::SetFlag(shownKey);
@@ -60,12 +62,14 @@ DialogInstance& DialogManager::Create(const Template& dialogTemplate) {
 DialogInstance& DialogManager::CreateWithContent(const DialogRecipe& recipe) {
     DialogInstance& dialog = recipe.dialogTemplate ? Create(recipe.dialogTemplate) : Create(recipe.templateName);
     Template content = recipe.contentTemplate;
-    if (!content && !recipe.contentTemplateName.empty()) content = LoadTemplate("Content/" + recipe.contentTemplateName);
+    if (!content && !recipe.contentTemplateName.empty())
+        content = LoadTemplate("Content/" + recipe.contentTemplateName);
     if (content) {
         dialog.CustomContentItem = Instantiate(content, &*dialog.Content);
         if (recipe.contentSiblingIndex != -1) dialog.CustomContentItem->SetSiblingIndex(recipe.contentSiblingIndex);
     }
-    if (recipe.animationController && dialog.ContentAnimator) dialog.ContentAnimator->SetController(recipe.animationController);
+    if (recipe.animationController && dialog.ContentAnimator)
+        dialog.ContentAnimator->SetController(recipe.animationController);
     return dialog;
 }
 

@@ -8,9 +8,13 @@
 
 namespace tarnhill::Vantrel {
 
-
 void ShowDialogOnce::OnStart() {
-    DialogManager::Instance()->ShowOnce(DialogKey, TemplateName, {.titleKey = TitleKey, .textKey = TextKey, .text2Key = Text2Key, .sprite = Sprite, .dialogButtons = DialogButtonsType::Ok});
+    DialogManager::Instance()->ShowOnce(DialogKey, TemplateName,
+                                        {.titleKey = TitleKey,
+                                         .textKey = TextKey,
+                                         .text2Key = Text2Key,
+                                         .sprite = Sprite,
+                                         .dialogButtons = DialogButtonsType::Ok});
 }
 
 void OnButtonClickPauseLevel::OnClick() { LevelManager::Instance()->PauseLevel(true, TimeScale); }
@@ -22,7 +26,8 @@ void DialogSwap::Swap() const {
 }
 
 void DialogCallbackShowButtons::ShowDialogButtons() {
-    if (SceneObject* panel = ObjectHelper::GetParentNamedObject(Owner(), "Panel")) UIHelper::SetChildActive(*panel, "OkButton", true);
+    if (SceneObject* panel = ObjectHelper::GetParentNamedObject(Owner(), "Panel"))
+        UIHelper::SetChildActive(*panel, "OkButton", true);
 }
 
 }  // namespace tarnhill::Vantrel

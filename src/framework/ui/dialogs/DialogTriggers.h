@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/ui/buttons/OnButtonClick.h"
 #include "framework/ui/buttons/OnMouseClickOrTap.h"
 #include "framework/ui/dialogs/DialogInstance.h"
@@ -8,7 +9,6 @@
 /// Small components that open or swap dialogs.
 
 namespace tarnhill::Vantrel {
-
 
 /// Shows a message when it starts, once per installation.
 class ShowDialogOnce : public Component {

@@ -1,8 +1,9 @@
 #include "framework/ui/dialogs/GameOver.h"
 
 #include <fmt/core.h>
-#include "engine/core/Scenes.h"
+
 #include "engine/animation/Animation.h"
+#include "engine/core/Scenes.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/GameHooks.h"
 #include "framework/core/GameManager.h"
@@ -39,7 +40,8 @@ void GameOver::OnDisable() { GameManager::SafeRemoveListener<PlayerCoinsChangedM
 void GameOver::Show(bool isWon) {
     GameManager& game = *GameManager::Instance();
     const Ref<Level> level = game.Levels().Selected();
-    const TimeSpan timeTaken = LevelManager::IsActive() ? Calendar::Now() - LevelManager::Instance()->StartTime() : TimeSpan{};
+    const TimeSpan timeTaken =
+        LevelManager::IsActive() ? Calendar::Now() - LevelManager::Instance()->StartTime() : TimeSpan{};
 
     PayPlayer(*level, isWon);
     ShowOutcome(isWon);
@@ -57,12 +59,19 @@ void GameOver::Show(bool isWon) {
     }
 
     Owner().Require<DialogInstance>().Show({.destroyOnClose = true});
-    if (game.TimesPlayedForRatingPrompt == TimesPlayedBeforeRatingPrompt) GameFeedback::GameFeedbackAssumeTheyLikeOptional();
-    gameHooks->customEvent("GameOver", Json::Object().Set("score", level->Score()).Set("Coins", level->Coins()).Set("time", timeTaken.TotalSeconds()).Set("level", level->Number()));
+    if (game.TimesPlayedForRatingPrompt == TimesPlayedBeforeRatingPrompt)
+        GameFeedback::GameFeedbackAssumeTheyLikeOptional();
+    gameHooks->customEvent("GameOver", Json::Object()
+                                           .Set("score", level->Score())
+                                           .Set("Coins", level->Coins())
+                                           .Set("time", timeTaken.TotalSeconds())
+                                           .Set("level", level->Number()));
 }
 
 void GameOver::PayPlayer(const Level& level, bool isWon) const {
-    const auto applies = [isWon](CopyType when) { return when == CopyType::Always || (when == CopyType::OnWin && isWon); };
+    const auto applies = [isWon](CopyType when) {
+        return when == CopyType::Always || (when == CopyType::OnWin && isWon);
+    };
     if (applies(UpdatePlayerScore)) GameManager::SelectedPlayer()->AddPoints(level.Score());
     if (applies(UpdatePlayerCoins)) GameManager::SelectedPlayer()->AddCoins(level.Coins());
 }

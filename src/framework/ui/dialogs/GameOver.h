@@ -2,12 +2,12 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/Calendar.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/items/Level.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// The framework's level-end dialog, on the same object as its `DialogInstance`. It drives the descendants that
 /// exist among "Won", "Lost", "AchievementText", "Stars" ("Star1" to "Star3", "StarWon"), "Time" ("TimeResult"),

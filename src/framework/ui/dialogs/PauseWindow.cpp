@@ -9,7 +9,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 void PauseWindow::GameSetup() { dialog = Owner().Require<DialogInstance>(); }
 
 void PauseWindow::Show() {

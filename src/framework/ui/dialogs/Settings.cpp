@@ -8,14 +8,14 @@
 
 namespace tarnhill::Vantrel {
 
-
 void Settings::GameSetup() {
     using ObjectHelper::GetChildComponentOnNamedObject;
     musicSlider = GetChildComponentOnNamedObject<Slider>(Owner(), "MusicSlider", true);
     effectsSlider = GetChildComponentOnNamedObject<Slider>(Owner(), "SfxSlider", true);
     languageDropdown = GetChildComponentOnNamedObject<Dropdown>(Owner(), "LanguageDropdown", true);
     if (musicSlider) musicSlider->onValueChanged.Subscribe(this, [this](float) { MusicVolumeChanged(); });
-    if (languageDropdown) languageDropdown->onValueChanged.Subscribe(this, [this](int index) { LanguageChanged(index); });
+    if (languageDropdown)
+        languageDropdown->onValueChanged.Subscribe(this, [this](int index) { LanguageChanged(index); });
 }
 
 void Settings::Show() {

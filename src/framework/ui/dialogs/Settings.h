@@ -6,10 +6,9 @@
 namespace tarnhill {
 class Dropdown;
 class Slider;
-}
+}  // namespace tarnhill
 
 namespace tarnhill::Vantrel {
-
 
 /// The framework's settings dialog, on the same object as its `DialogInstance`. It drives the descendants
 /// "MusicSlider", "SfxSlider" and "LanguageDropdown", those that exist.

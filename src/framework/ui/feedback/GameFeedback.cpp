@@ -24,7 +24,9 @@ void StoreFlag(const char* key, bool value) {
 void LikeCallback(DialogInstance& dialog) {
     if (dialog.DialogResult() == DialogResultType::Yes) OpenRatingPage();
     if (dialog.DialogResult() == DialogResultType::No) {
-        DialogManager::Instance()->Show({}, {.titleKey = kFeedbackTitle, .text2Key = "GameFeedback.Unsure.No", .dialogButtons = DialogButtonsType::Ok});
+        DialogManager::Instance()->Show(
+            {},
+            {.titleKey = kFeedbackTitle, .text2Key = "GameFeedback.Unsure.No", .dialogButtons = DialogButtonsType::Ok});
     }
 }
 
@@ -36,7 +38,11 @@ void RateCallback(DialogInstance& dialog) {
 
 void Ask(const char* templateName, const char* titleKey, const char* textKey, DialogButtonsType buttons,
          void (*callback)(DialogInstance&)) {
-    DialogManager::Instance()->Show(templateName, {.titleKey = titleKey, .text2 = GlobalLocalisation::FormatText(textKey, {GameManager::Instance()->GameName}), .doneCallback = callback, .dialogButtons = buttons});
+    DialogManager::Instance()->Show(
+        templateName, {.titleKey = titleKey,
+                       .text2 = GlobalLocalisation::FormatText(textKey, {GameManager::Instance()->GameName}),
+                       .doneCallback = callback,
+                       .dialogButtons = buttons});
     SetHasAskedToRate(true);
 }
 
@@ -52,12 +58,15 @@ void Reset() {
     SetHasAskedToRate(false);
 }
 
-void GameFeedbackUnsureIfTheyLike() { Ask(kTemplate, kFeedbackTitle, kAssumeLike, DialogButtonsType::YesNo, LikeCallback); }
+void GameFeedbackUnsureIfTheyLike() {
+    Ask(kTemplate, kFeedbackTitle, kAssumeLike, DialogButtonsType::YesNo, LikeCallback);
+}
 
 void GameFeedbackAssumeTheyLike() { Ask("", kRateTitle, kAssumeLike, DialogButtonsType::Ok, RateCallback); }
 
 void GameFeedbackAssumeTheyLikeOptional() {
-    const char* textKey = Device::Info().platform == Platform::Ios ? "GameFeedback.AssumeLikeOptionaliOS" : "GameFeedback.AssumeLikeOptionalAndroid";
+    const char* textKey = Device::Info().platform == Platform::Ios ? "GameFeedback.AssumeLikeOptionaliOS"
+                                                                   : "GameFeedback.AssumeLikeOptionalAndroid";
     Ask(kTemplate, kRateTitle, textKey, DialogButtonsType::Custom, RateCallback);
 }
 

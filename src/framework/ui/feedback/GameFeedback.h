@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 class DialogInstance;
 
 /// Prompts that ask the player to rate the game. Nothing here stops a prompt from being shown again.

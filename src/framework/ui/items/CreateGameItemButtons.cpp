@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 template <class T>
 CreateGameItemButtons<T>::CreateGameItemButtons() {
     if (std::is_same_v<T, Level>) ClickUnlockedSceneToLoad = "Game";

@@ -1,7 +1,7 @@
 #include "framework/ui/items/GameItemButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,7 +12,6 @@
 #include "framework/ui/dialogs/UIHelper.h"
 
 namespace tarnhill::Vantrel {
-
 
 using ObjectHelper::GetChildComponentOnNamedObject;
 using ObjectHelper::SafeSetActive;
@@ -33,7 +32,9 @@ void GameItemButton<T>::OnCreate() {
         LockObject = root.FindDescendant("Lock");
         HighScoreObject = root.FindDescendant("HighScore");
         ValueToUnlockObject = root.FindDescendant("ValueToUnlock");
-        if (ValueToUnlockObject) ValueToUnlockAmount = GetChildComponentOnNamedObject<Text>(*ValueToUnlockObject, "ValueToUnlockAmount", true);
+        if (ValueToUnlockObject)
+            ValueToUnlockAmount =
+                GetChildComponentOnNamedObject<Text>(*ValueToUnlockObject, "ValueToUnlockAmount", true);
     }
     if (Button* button = root.Get<Button>()) button->onClick.Subscribe(this, [this] { OnClick(); });
 }
@@ -46,13 +47,15 @@ void GameItemButton<T>::OnStart() {
 
     this->ListenToSelection();
     unlockSource = this->GetGameItemManager();
-    if (unlockSource) unlockSource->Unlocked.Subscribe(this, [this](T* unlocked) { UnlockIfGameItemMatches(unlocked); });
+    if (unlockSource)
+        unlockSource->Unlocked.Subscribe(this, [this](T* unlocked) { UnlockIfGameItemMatches(unlocked); });
     GameManager::SafeAddListener<LocalisationChangedMessage>(this, [this](const auto&) {
         SetupDisplay();
         return true;
     });
     if (LegacyDisplayMode) {
-        GameManager::SafeAddListener<PlayerCoinsChangedMessage>(this, [this](const auto& message) { return OnPlayerCoinsChanged(message); });
+        GameManager::SafeAddListener<PlayerCoinsChangedMessage>(
+            this, [this](const auto& message) { return OnPlayerCoinsChanged(message); });
     }
 }
 
@@ -66,7 +69,9 @@ void GameItemButton<T>::OnDestroy() {
 
 template <class T>
 T* GameItemButton<T>::CurrentItem() const {
-    Log::Error("GameItemButton CurrentItem property is DEPRECATED and no longer used. Change references to GameItemButton GameItem or GetGameItem<T>() instead");
+    Log::Error(
+        "GameItemButton CurrentItem property is DEPRECATED and no longer used. Change references to GameItemButton "
+        "GameItem or GetGameItem<T>() instead");
     return nullptr;
 }
 

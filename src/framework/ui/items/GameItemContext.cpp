@@ -7,10 +7,10 @@
 
 namespace tarnhill::Vantrel {
 
-
 using Mode = GameItemContext::ContextModeType;
 
-GameItem* GameItemContext::GetGameItemFromContextReference(const GameItemContext& context, IBaseGameItemManager* manager) {
+GameItem* GameItemContext::GetGameItemFromContextReference(const GameItemContext& context,
+                                                           IBaseGameItemManager* manager) {
     if (context.ContextMode == Mode::Reference) {
         return context.ReferencedGameItemContextBase ? context.ReferencedGameItemContextBase->GameItem() : nullptr;
     }
@@ -44,7 +44,10 @@ GameItemManager<T>* ManagerOf() {
     if constexpr (std::is_same_v<T, GenericGameItem>) {
         return GenericGameItemManager::IsActive() ? GenericGameItemManager::Instance()->GenericGameItems() : nullptr;
     } else {
-        constexpr Kind kind = std::is_same_v<T, Character> ? Kind::Character : std::is_same_v<T, Level> ? Kind::Level : std::is_same_v<T, Player> ? Kind::Player : Kind::World;
+        constexpr Kind kind = std::is_same_v<T, Character> ? Kind::Character
+                              : std::is_same_v<T, Level>   ? Kind::Level
+                              : std::is_same_v<T, Player>  ? Kind::Player
+                                                           : Kind::World;
         return static_cast<GameItemManager<T>*>(ManagerOf(kind));
     }
 }
@@ -69,7 +72,8 @@ void GameItemContextRunner::OnStart() {
 void GameItemContextRunner::ListenToSelection() {
     if (subscribedManager) return;
     subscribedManager = GetIBaseGameItemManager();
-    if (subscribedManager) subscribedManager->BaseSelectedChanged.Subscribe(this, [this](auto*, auto*) { RunMethod(false); });
+    if (subscribedManager)
+        subscribedManager->BaseSelectedChanged.Subscribe(this, [this](auto*, auto*) { RunMethod(false); });
 }
 
 void GameItemContextRunner::OnDestroy() {
@@ -84,7 +88,8 @@ Counter* GameItemContextBaseSelectableTypeRunnableCounter::CounterReference() {
 
 void GameItemContextBaseSelectableTypeRunnableCounter::OnCreate() {
     GameItemContextBase::OnCreate();
-    if (GameItem() && !CounterReference()) Log::Error("{}: {} has no counter \"{}\"", Owner().Path(), GameItem()->ToString(), Counter);
+    if (GameItem() && !CounterReference())
+        Log::Error("{}: {} has no counter \"{}\"", Owner().Path(), GameItem()->ToString(), Counter);
 }
 
 void GameItemContextBaseSelectableTypeRunnableCounter::OnEnable() {

@@ -9,12 +9,14 @@
 
 namespace tarnhill::Vantrel {
 
-
 template <class T>
 void ShowGameItemInfo<T>::OnCreate() {
     GameItemContextBase::OnCreate();
     if (Key.empty()) return;
-    Log::Warning("The Key property on the ShowXxxInfo component on {} is deprecated and will be removed. Copy the value over to the Text property instead and set Key to empty.", this->Owner().name);
+    Log::Warning(
+        "The Key property on the ShowXxxInfo component on {} is deprecated and will be removed. Copy the value over to "
+        "the Text property instead and set Key to empty.",
+        this->Owner().name);
     Text.Data = Key;
 }
 
@@ -22,7 +24,8 @@ template <class T>
 void ShowGameItemInfo<T>::RunMethod(bool /*isStart*/) {
     const GameItem* bound = this->GameItem();
     if (!bound) return;
-    const auto filled = TryFormatComposite(Text.GetValue(), {bound->Number(), bound->Name(), bound->Description(), bound->ValueToUnlock});
+    const auto filled = TryFormatComposite(
+        Text.GetValue(), {bound->Number(), bound->Name(), bound->Description(), bound->ValueToUnlock});
     if (filled) this->Owner().template Require<tarnhill::Text>().text = ReplaceAll(*filled, "\\n", "\n");
 }
 

@@ -46,10 +46,14 @@ void UnlockGameItemButton<T>::OnCreate() {
 template <class T>
 ManagerMode UnlockGameItemButton<T>::ConvertToGameItemManagerUnlockMode() const {
     switch (UnlockMode) {
-        case UnlockModeType::RandomAll: return ManagerMode::RandomAll;
-        case UnlockModeType::RandomLocked: return ManagerMode::RandomLocked;
-        case UnlockModeType::NextLocked: return ManagerMode::NextLocked;
-        default: return ManagerMode::GameItem;
+        case UnlockModeType::RandomAll:
+            return ManagerMode::RandomAll;
+        case UnlockModeType::RandomLocked:
+            return ManagerMode::RandomLocked;
+        case UnlockModeType::NextLocked:
+            return ManagerMode::NextLocked;
+        default:
+            return ManagerMode::GameItem;
     }
 }
 
@@ -79,7 +83,8 @@ void UnlockGameItemButton<T>::Unlock() {
     const ManagerMode mode = ConvertToGameItemManagerUnlockMode();
     T* candidate = mode == ManagerMode::GameItem
                        ? this->template GetGameItem<T>()
-                       : manager->GetItemToTryCoinUnlocking(mode, player.Coins(), player.GetSettingInt(FailedAttemptsKey<T>()), MaxFailedUnlocks);
+                       : manager->GetItemToTryCoinUnlocking(
+                             mode, player.Coins(), player.GetSettingInt(FailedAttemptsKey<T>()), MaxFailedUnlocks);
     if (candidate) {
         itemToUnlock = candidate;
         alreadyUnlocked = candidate->IsUnlocked();
@@ -116,7 +121,10 @@ template <class T>
 void UnlockGameItemButton<T>::ProcessUnlock() {
     if (!BuyWithCoins(*itemToUnlock) || alreadyUnlocked) return;
     this->GetGameItemManager()->Unlocked.Raise(itemToUnlock);
-    gameHooks->customEvent(std::string(T::kTypeName) + ".Unlock", Json::Object().Set("number", itemToUnlock->Number()).Set("timesplayed", GameManager::Instance()->TimesGamePlayed));
+    gameHooks->customEvent(std::string(T::kTypeName) + ".Unlock",
+                           Json::Object()
+                               .Set("number", itemToUnlock->Number())
+                               .Set("timesplayed", GameManager::Instance()->TimesGamePlayed));
 }
 
 template class UnlockGameItemButton<Character>;

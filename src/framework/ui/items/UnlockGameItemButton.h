@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 /// A button that spends coins on a random item of the kind `T`, on the next locked one, or on the one it is bound to.
 template <class T>
 class UnlockGameItemButton : public GameItemContextBaseRunnable<T> {

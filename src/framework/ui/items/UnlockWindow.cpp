@@ -16,7 +16,8 @@ std::optional<std::string> ValueOrNull(std::string text) {
 
 }  // namespace
 
-UnlockWindow UnlockWindow::WithKeys(const std::string& base, const std::string& text1Suffix, const std::string& text2Suffix) {
+UnlockWindow UnlockWindow::WithKeys(const std::string& base, const std::string& text1Suffix,
+                                    const std::string& text2Suffix) {
     const auto keyed = [&](const std::string& suffix) {
         return suffix.empty() ? LocalisableText{} : LocalisableText::CreateLocalised(base + ".Unlock." + suffix);
     };
@@ -29,9 +30,13 @@ Sprite UnlockWindow::DialogSpriteToUse(GameItem* item) const {
     return item->GetSpriteOrDefault(GameItem::LocalisableSpriteType::UnlockWindow);
 }
 
-void UnlockWindow::Show(GameItem* item, DialogButtonsType buttons, const Object* owner, std::function<void(bool ok)> onClose) const {
+void UnlockWindow::Show(GameItem* item, DialogButtonsType buttons, const Object* owner,
+                        std::function<void(bool ok)> onClose) const {
     const FormatArgs args = item ? FormatArgs{item->Name(), item->Description(), item->ValueToUnlock} : FormatArgs{};
-    DialogInstance& dialog = DialogManager::Instance()->CreateWithContent({.contentTemplate = ContentTemplate, .contentSiblingIndex = kContentSiblingIndex, .animationController = ContentAnimatorController});
+    DialogInstance& dialog =
+        DialogManager::Instance()->CreateWithContent({.contentTemplate = ContentTemplate,
+                                                      .contentSiblingIndex = kContentSiblingIndex,
+                                                      .animationController = ContentAnimatorController});
     const auto report = [listener = Ref<const Object>(owner), onClose = std::move(onClose)](DialogInstance& closed) {
         if (listener && onClose) onClose(closed.DialogResult() == DialogResultType::Ok);
     };

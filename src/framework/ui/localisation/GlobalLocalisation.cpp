@@ -1,6 +1,7 @@
 #include "framework/ui/localisation/GlobalLocalisation.h"
 
 #include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/device/Device.h"
@@ -39,7 +40,8 @@ Tables FindTables(const LocalisationConfiguration* configuration) {
         tables = configuration->SpecifiedLocalisationData;
     } else {
         const auto variant = GameManager::LoadResource<Table>("Localisation", false);
-        tables = {Resources::Load<Table>("Default/Localisation"), variant ? variant : Resources::Load<Table>("Localisation")};
+        tables = {Resources::Load<Table>("Default/Localisation"),
+                  variant ? variant : Resources::Load<Table>("Localisation")};
     }
     std::erase(tables, nullptr);
     if (tables.empty()) tables.emplace_back(std::make_shared<Table>())->AddLanguage("English", "en");
@@ -52,7 +54,10 @@ std::vector<std::string> DefinedAmong(const std::vector<std::string>& names) {
         if (state->table->ContainsLanguage(name)) {
             defined.push_back(name);
         } else {
-            Log::Warning("GlobalLocalisation: Localisation files do not contain definitions for the specified supported language '{}'", name);
+            Log::Warning(
+                "GlobalLocalisation: Localisation files do not contain definitions for the specified supported "
+                "language '{}'",
+                name);
         }
     }
     return defined;

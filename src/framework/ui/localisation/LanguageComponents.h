@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/core/messages/RunOnMessage.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/state/RunOnState.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// Keeps the picture of the `Target` on its object in the current language.
 template <class Target>

@@ -4,15 +4,48 @@
 
 namespace tarnhill::Vantrel::Languages {
 
-
 std::span<const LanguageDefinition> LanguageDefinitions() {
-    static constexpr LanguageDefinition definitions[] = {
-        {"Afrikaans", "af"}, {"Arabic", "ar"}, {"Basque", "eu"}, {"Belarusian", "be"}, {"Bulgarian", "bg"}, {"Catalan", "ca"},
-        {"Chinese(Simplified)", "zh-CN"}, {"Chinese(Traditional)", "zh-TW"}, {"Czech", "cs"}, {"Danish", "da"}, {"Dutch", "nl"}, {"English", "en"},
-        {"Estonian", "et"}, {"Finnish", "fi"}, {"French", "fr"}, {"German", "de"}, {"Greek", "el"}, {"Hebrew", "iw"}, {"Hungarian", "hu"},
-        {"Icelandic", "is"}, {"Indonesian", "id"}, {"Italian", "it"}, {"Japanese", "ja"}, {"Korean", "ko"}, {"Latvian", "lv"}, {"Lithuanian", "lt"},
-        {"Malay", "ms"}, {"Norwegian", "no"}, {"Polish", "pl"}, {"Portuguese", "pt"}, {"Romanian", "ro"}, {"Russian", "ru"}, {"Serbian", "sr"},
-        {"Slovak", "sk"}, {"Slovenian", "sl"}, {"Spanish", "es"}, {"Swedish", "sv"}, {"Thai", "th"}, {"Turkish", "tr"}, {"Ukrainian", "uk"}, {"Vietnamese", "vi"}};
+    static constexpr LanguageDefinition definitions[] = {{"Afrikaans", "af"},
+                                                         {"Arabic", "ar"},
+                                                         {"Basque", "eu"},
+                                                         {"Belarusian", "be"},
+                                                         {"Bulgarian", "bg"},
+                                                         {"Catalan", "ca"},
+                                                         {"Chinese(Simplified)", "zh-CN"},
+                                                         {"Chinese(Traditional)", "zh-TW"},
+                                                         {"Czech", "cs"},
+                                                         {"Danish", "da"},
+                                                         {"Dutch", "nl"},
+                                                         {"English", "en"},
+                                                         {"Estonian", "et"},
+                                                         {"Finnish", "fi"},
+                                                         {"French", "fr"},
+                                                         {"German", "de"},
+                                                         {"Greek", "el"},
+                                                         {"Hebrew", "iw"},
+                                                         {"Hungarian", "hu"},
+                                                         {"Icelandic", "is"},
+                                                         {"Indonesian", "id"},
+                                                         {"Italian", "it"},
+                                                         {"Japanese", "ja"},
+                                                         {"Korean", "ko"},
+                                                         {"Latvian", "lv"},
+                                                         {"Lithuanian", "lt"},
+                                                         {"Malay", "ms"},
+                                                         {"Norwegian", "no"},
+                                                         {"Polish", "pl"},
+                                                         {"Portuguese", "pt"},
+                                                         {"Romanian", "ro"},
+                                                         {"Russian", "ru"},
+                                                         {"Serbian", "sr"},
+                                                         {"Slovak", "sk"},
+                                                         {"Slovenian", "sl"},
+                                                         {"Spanish", "es"},
+                                                         {"Swedish", "sv"},
+                                                         {"Thai", "th"},
+                                                         {"Turkish", "tr"},
+                                                         {"Ukrainian", "uk"},
+                                                         {"Vietnamese", "vi"}};
     return definitions;
 }
 

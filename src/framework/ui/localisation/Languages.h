@@ -7,7 +7,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 struct LanguageDefinition {
     std::string_view Name;
     std::string_view Code;

@@ -1,6 +1,7 @@
 #include "framework/ui/localisation/LegacyLocaliseText.h"
 
 #include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerLaunch.h"
 #include "framework/ui/localisation/LocalisationData.h"
@@ -13,7 +14,10 @@ PerLaunch<bool> reported{false};
 
 void ReportUse() {
     if (std::exchange(*reported, true)) return;
-    Log::Error("LocaliseText and the use of csv files as a way of doing localisation has been replaced. Please convert csv files to Localisation files and code calls from LocaliseText to GlobalLocalisation. See the documentation for further upgrade details.");
+    Log::Error(
+        "LocaliseText and the use of csv files as a way of doing localisation has been replaced. Please convert csv "
+        "files to Localisation files and code calls from LocaliseText to GlobalLocalisation. See the documentation for "
+        "further upgrade details.");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 namespace tarnhill::Vantrel::Localisation::LocaliseText {
 
-
 std::optional<std::string> Get(std::string_view key);
 std::optional<std::string> Format(std::string_view key, const FormatArgs& parameters);
 bool Exists(std::string_view key);

@@ -4,7 +4,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 std::string LocalisableText::GetValue(std::string_view language) const {
     return IsLocalised ? GlobalLocalisation::GetText(Data, language).value_or(Data) : Data;
 }

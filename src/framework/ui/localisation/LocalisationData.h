@@ -11,7 +11,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 struct Language {
     std::string Name;  ///< In English.
     std::string Code;

@@ -23,11 +23,16 @@ std::string TitleCase(std::string_view text) {
 
 std::string Modified(const std::string& text, LocaliseText::ModifierType modifier) {
     switch (modifier) {
-        case LocaliseText::ModifierType::LowerCase: return ToLower(text);
-        case LocaliseText::ModifierType::UpperCase: return ToUpper(text);
-        case LocaliseText::ModifierType::Title: return TitleCase(text);
-        case LocaliseText::ModifierType::FirstCapital: return FirstCapital(text);
-        case LocaliseText::ModifierType::None: break;
+        case LocaliseText::ModifierType::LowerCase:
+            return ToLower(text);
+        case LocaliseText::ModifierType::UpperCase:
+            return ToUpper(text);
+        case LocaliseText::ModifierType::Title:
+            return TitleCase(text);
+        case LocaliseText::ModifierType::FirstCapital:
+            return FirstCapital(text);
+        case LocaliseText::ModifierType::None:
+            break;
     }
     return text;
 }

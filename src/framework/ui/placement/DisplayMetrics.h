@@ -6,7 +6,6 @@
 
 namespace tarnhill::Vantrel::DisplayMetrics {
 
-
 /// Assumed when the system reports no density.
 inline constexpr float DefaultDpi = 160;
 

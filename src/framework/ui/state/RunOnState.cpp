@@ -5,7 +5,6 @@
 
 namespace tarnhill::Vantrel {
 
-
 void RunOnState::OnCreate() {
     if (Run == RunType::OnCreate) RunMethod();
 }
