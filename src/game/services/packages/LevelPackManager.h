@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace tarnhill {
 
+class ContentPackage;
 class PackageManifest;
 
 /// A car that has just been fetched again and whose dependencies are still to be opened.
@@ -53,6 +56,8 @@ public:
 
     std::vector<std::string> packNames;  ///< The package cars in garage order; a pack index is a place in this list.
     bool isCarManifestLoaded = false;
+    /// Makes the named car's template from its package; an empty one when the package doesn't hold a sound car.
+    std::function<Template(const std::string& carName, const ContentPackage& package)> readModel;
 
     /// Null when no scene holds a manager.
     static LevelPackManager* Instance();
@@ -79,7 +84,7 @@ public:
     Routine LoadDependencyForGarage(CarModelRequest request);
     Routine LoadDependencyForInGame(CarModelRequest request);
 
-    /// Abandons every download and load.
+    /// Abandons every download and load; the cars can be asked for again.
     void CancelDownload();
     /// Forgets the car's download and deletes its file.
     void SetStatusofCancelledCars(const std::string& carName);
@@ -94,8 +99,15 @@ private:
     Routine DownloadBundleToPersistentDataPath(std::string carName);
     Routine LoadBundleFromPersistentDataPath(std::string carName);
     Routine DownloadAgainAndLoad(std::string carName);
+    Routine FetchDependencies(const std::string& carName, bool& succeeded);
+    Routine FetchPack(const std::string& carName, std::string& error);
+    Routine OpenDependenciesFor(CarReceiverEvents& receiver, CarModelRequest request);
     void LoadStoredPack(const std::string& carName);
-    bool OpenManifest();
+    Template StoredModel(const std::string& carName) const;
+    void OpenManifest();
+    void ResetInterruptedDownloads();
+
+    std::set<std::string> downloading;  ///< The cars whose packs are on their way.
 };
 
 }  // namespace tarnhill

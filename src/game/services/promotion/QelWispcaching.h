@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/PerLaunch.h"
+
+namespace tarnhill {
+
+/// Keeps the pictures that the level-end screen promotes up to date. It downloads only outside levels. Kept across
+/// scene loads.
+class QelWispcaching : public Component {
+public:
+    static inline Ref<QelWispcaching> wisp;
+    static PerLaunch<bool> wispLoaded;  ///< Some unit is ready to be shown.
+
+    void CheckForWisp() { StartRoutine(FetchDynamicwisp()); }
+
+private:
+    void OnCreate() override;
+    Routine FetchDynamicwisp();
+};
+
+}  // namespace tarnhill
