@@ -1,0 +1,13 @@
+#include "game/vehicle/effects/ParticleSpawner.h"
+
+namespace tarnhill {
+
+void ParticleSpawner::SpawnEffect() {
+    if (_particleSystems.empty()) return;
+    const int count = static_cast<int>(_particleSystems.size());
+    const int index = Clamp(*_pindex, 0, count - 1);
+    spawnedParticle = Instantiate(_particleSystems[index]);
+    _pindex = (index + 1) % count;
+}
+
+}  // namespace tarnhill
