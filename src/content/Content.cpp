@@ -2,6 +2,7 @@
 
 #include "content/cars/CarTemplate.h"
 #include "content/dialogs/Dialogs.h"
+#include "content/hud/Hud.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
 #include "content/rules/CityRules.h"
@@ -16,6 +17,7 @@ namespace {
 void RegisterGame() {
     RegisterCars();
     RegisterRules();
+    RegisterHud();
     RegisterLevels();
 }
 

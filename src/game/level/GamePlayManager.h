@@ -118,8 +118,13 @@ public:
     void chagecarfortimetrial(SceneObject& car);
     /// Shows and drives the car of relay leg `num`.
     void SwitchCar(int num);
+
+    // Losing ----------------------------------------------------------------------------------------------------
+
     /// Full health and the HUD back, after a watched revive video.
     void Revive();
+    /// Makes the loss final and loads the level-end screen, once however often it is called.
+    void EndAsLost();
 
     // For scene controls ----------------------------------------------------------------------------------------
 
@@ -143,6 +148,7 @@ private:
     void OnAppFocus(bool focused) override;
 
     void Drive();
+    void TogglePause();
     void Steer();
     void TurnCabinWheel();
     void LoseExtremeLevel();
@@ -155,7 +161,10 @@ private:
     void LendCar();
     void SpawnPlayerCar();
     void PlaceCar(const Template& model);
+    void PlaceBuiltInCar();
     void ApplyCatalogueRatings();
+    void AttachRain();
+    void LogStart() const;
     void CountPlay();
 
     void ParkedAtSpot(int number, const std::string& message);
@@ -168,10 +177,12 @@ private:
     void DrawRoute() const;
 
     void PayWin();
+    void RewardChapterProgress() const;
 
     Ref<SceneObject> _arrow;
     int successCount = 0;  ///< Spots parked so far in a relay level.
     bool lentCar = false;
+    bool isLeaving = false;  ///< The level-end screen has been asked for.
 };
 
 }  // namespace tarnhill

@@ -7,11 +7,12 @@
 namespace tarnhill {
 
 class Animator;
+class Renderer;
 
 /// On every figure of the rig: shows or hides all of its meshes.
 class CharacterToggleMesh : public Component {
 public:
-    std::vector<Ref<SceneObject>> meshes;
+    std::vector<Ref<Renderer>> meshes;
 
     void Toggle(bool on);
 
@@ -26,6 +27,8 @@ public:
     std::vector<Ref<Animator>> Characters;
     bool isRandomNoCharacters = false;  ///< Passengers beyond the first appear at random.
     bool isWaitingAtPark = false;       ///< While set, every figure faces the car's door.
+    /// How many figures have got in, or begun to get out, in the running sequence.
+    int figuresIn = 0, figuresOut = 0;
 
     Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
     /// Takes the rig off the car and lets it wait at this world point.

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
 };
 
 }  // namespace tarnhill

@@ -38,6 +38,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void TakeBounds();
+
+    Timer afterAnimation;
 };
 
 }  // namespace tarnhill

@@ -18,7 +18,7 @@ class Steering;
 class Text;
 
 /// The HUD of a level: everything the game tells the player, the driving controls, and the revive offer. The
-/// bodies are split the same way: `HudReporting.cpp`, `HudControls.cpp`, `HudRevive.cpp`.
+/// bodies are split the same way: `HudReporting.cpp`, `HudControls.cpp`, and the rest.
 class UIManager : public Component {
 public:
     /// Absent until the start pages have ended, so callers test it.
@@ -102,6 +102,7 @@ public:
     void Accelerator(float value);
     /// Pressed with a negative value, released with 0.
     void Brake(float value);
+    /// For when the game, not the player, lets go: that starts no engine and breaks no rule.
     void ReleasePedals();
     void StartEngine();
     void SeatBelt();
@@ -181,6 +182,8 @@ private:
     void MarkEngineStarted();
     void JudgeSeatBelt(bool isAccelerator, bool isPressed);
     void PayReward(int coins, const std::string& reason);
+    void ShowBeltState();
+    void StartBeltReminder();
     Routine BlinkSeatBelt();
 
     bool isShowingImportantNotifiacation = false;

@@ -90,7 +90,6 @@ private:
     /// Contacts of rival cars since a corner last started.
     static inline PerLaunch<int> count{0};
     Ref<MainParker> mp;
-    Ref<Rigidbody> r;
 };
 
 }  // namespace tarnhill

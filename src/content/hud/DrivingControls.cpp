@@ -1,0 +1,308 @@
+#include "content/hud/HudParts.h"
+#include "content/sounds/Sounds.h"
+#include "content/theme/Motion.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelSupport.h"
+#include "game/level/hud/HudWidgets.h"
+#include "game/level/hud/NightTutorial.h"
+#include "game/level/hud/UIManager.h"
+#include "game/level/sequence/Chapters.h"
+#include "game/vehicle/controls/Blinkers.h"
+#include "game/vehicle/controls/DrivingButtons.h"
+#include "game/vehicle/controls/Steering.h"
+
+namespace tarnhill {
+namespace {
+
+using namespace Theme;
+
+constexpr float kCornerButton = 76;
+constexpr float kRoundButton = 96;
+constexpr float kSwitchRow = 268;     ///< The height of the ignition and the belt,
+constexpr float kIndicatorRow = 306;  ///< and of the indicators.
+/// Gives full lock at 30 frames a second and the usual sensitivity.
+constexpr float kButtonSteering = 2.15f;
+
+/// One layout's controls, named for the left-hand one: steering on the left, pedals on the right.
+struct Side {
+    SceneObject& root;
+    UIManager& hud;
+    bool mirrored;
+
+    Place Steer(float x, float y, float w, float h) const { return (mirrored ? BottomRight : BottomLeft)(x, y, w, h); }
+    Place Pedals(float x, float y, float w, float h) const { return (mirrored ? BottomLeft : BottomRight)(x, y, w, h); }
+    template <class T>
+    T& Field(T& left, T& right) const {
+        return mirrored ? right : left;
+    }
+};
+
+/// A picture that is a button. It makes no tap sound: the car answers instead.
+Button& AddControl(SceneObject& parent, std::string name, std::string_view picture, const Place& place,
+                   std::vector<Key> keys, std::string_view keyName) {
+    SceneObject& control = AddPicture(parent, std::move(name), picture, place).Owner();
+    Button& button = control.Add<Button>();
+    button.pressedScale = 0.93f;
+    BindKeys(button, std::move(keys));
+    HudParts::AddKeyCap(control, keyName, BottomRight(-2, 2, 26, 26));
+    return button;
+}
+
+/// A disabled animator that makes its object's picture flash.
+Animator& AddFlash(SceneObject& object) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Flash", {.length = 0.8f, .loop = true, .pose = [](SceneObject& flashing, float phase) {
+                                       flashing.Require<Image>().color =
+                                           phase < 0.5f ? kWhite : kWhite.WithAlpha(0.25f);
+                                   }});
+    Animator& animator = object.Add<Animator>(std::move(controller));
+    animator.SetEnabled(false);
+    return animator;
+}
+
+// Steering ----------------------------------------------------------------------------------------------------------
+
+/// A held key circles a finger along the rim: slowly at first, so that a tap is a small correction.
+void AddWheelKeys(SceneObject& wheel, std::vector<Key> keys, float direction) {
+    wheel.Add<KeyShortcut>(std::move(keys)).gesture = [direction](float seconds) {
+        constexpr float kStartRate = 170, kAcceleration = 500, kRampSeconds = 0.4f;
+        const float ramp = std::min(seconds, kRampSeconds);
+        const float degrees = kStartRate * seconds + kAcceleration * ramp * (seconds - ramp / 2);
+        return Vec2{direction * std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)} * 0.6f;
+    };
+}
+
+void AddWheel(const Side& side, SceneObject& panel) {
+    SceneObject& holder = AddGroup(panel, "Steering", side.Steer(30, 18, 270, 270));
+    Image& wheel = AddPicture(holder, "Wheel", "hud/wheel", Fill());
+    wheel.raycastTarget = true;
+    AddWheelKeys(wheel.Owner(), {Key::Left, Key::A}, -1);
+    AddWheelKeys(wheel.Owner(), {Key::Right, Key::D}, 1);
+    HudParts::AddKeyCap(holder, "←", BottomLeft(0, 6, 26, 26));
+    HudParts::AddKeyCap(holder, "→", BottomRight(0, 6, 26, 26));
+    Steering& steering = holder.Add<Steering>();
+    steering.UI_Element = wheel;
+    steering.wheelReleasedSpeed = 480;
+    side.Field(side.hud.LeftSteering, side.hud.RightSteering) = steering;
+}
+
+void AddSteeringButtons(const Side& side, SceneObject& panel) {
+    SceneObject& pair = AddGroup(panel, "SteeringButtons", side.Steer(kMargin, 44, 300, 140));
+    Button& left = AddControl(pair, "SteerLeft", "hud/steer_left", Left(0, 0, 140, 140), {Key::Left, Key::A}, "←");
+    Button& right = AddControl(pair, "SteerRight", "hud/steer_right", Right(0, 0, 140, 140), {Key::Right, Key::D}, "→");
+    const auto steer = [&left, &right, &hud = side.hud] {
+        const float value = kButtonSteering * (right.IsPressed() - left.IsPressed());
+        value < 0 ? hud.TurnLeftButton(value) : hud.TurnRightButton(value);
+    };
+    for (Event<>* change : {&left.onPress, &left.onRelease, &right.onPress, &right.onRelease}) {
+        change->Subscribe(&side.hud, steer);
+    }
+    side.Field(side.hud.touchButtonsLeft, side.hud.touchButtonsRight) = pair;
+}
+
+void AddTiltHint(const Side& side) {
+    SceneObject& hint = AddShape(side.root, "Tilt", side.Steer(60, 60, 210, 160), kGlass, 24).Owner();
+    AddPicture(hint, "Device", "hud/tilt", Top(0, 10, 120, 96));
+    AddLabel(hint, "Hint", "Hud.Tilt", BottomBand(10, 46, 12), kCaption.In(kWhite));
+    HudParts::AddKeyCap(hint, "←", Left(12, 20, 26, 26));
+    HudParts::AddKeyCap(hint, "→", Right(12, 20, 26, 26));
+    side.Field(side.hud.LeftTiltPanel, side.hud.RightTiltPanel) = hint;
+}
+
+Blinkers& AddIndicator(SceneObject& pair, BlinkerType type) {
+    const bool isLeft = type == BlinkerType::Left;
+    const std::string picture = isLeft ? "hud/indicator_left" : "hud/indicator_right";
+    Button& button = AddControl(pair, isLeft ? "IndicatorLeft" : "IndicatorRight", picture,
+                                (isLeft ? Left : Right)(0, 0, kRoundButton, kRoundButton), {isLeft ? Key::Q : Key::E},
+                                isLeft ? "Q" : "E");
+    SceneObject& lit = AddPicture(button.Owner(), "Lit", picture + "_lit", Fill()).Owner();
+    lit.SetSiblingIndex(0);
+    AddFlash(lit).SetEnabled(true);
+    lit.SetActive(false);
+    Blinkers& indicator = button.Owner().Add<Blinkers>();
+    indicator.myType = type;
+    indicator.myChild = lit;
+    button.onClick.Subscribe(Call(indicator, &Blinkers::StartBlinker));
+    return indicator;
+}
+
+void AddIndicators(const Side& side) {
+    SceneObject& pair = AddGroup(side.root, "Indicators", side.Steer(46, kIndicatorRow, 238, kRoundButton));
+    Blinkers& left = AddIndicator(pair, BlinkerType::Left);
+    Blinkers& right = AddIndicator(pair, BlinkerType::Right);
+    left.otherBlinker = right;
+    right.otherBlinker = left;
+
+    SceneObject& hint =
+        AddShape(side.root, "IndicatorHint", side.Steer(300, kIndicatorRow, 320, 96), kPaper, 20).Owner();
+    HudParts::AddInstructor(hint, Left(8, 0, 80, 80));
+    AddLabel(hint, "Words", "Hud.IndicatorHint", Fill(96, 6, 12, 6), kLabel.OfSize(20).AlignLeft());
+    hint.Add<Entrance>();
+    hint.SetActive(false);
+    side.Field(side.hud.leftBlinkersNotification, side.hud.rightBlinkersNotification) = hint;
+}
+
+// Pedals, gears and belt --------------------------------------------------------------------------------------------
+
+Button& MakePedal(Button& button, bool isBrake) {
+    SceneObject& pedal = button.Owner();
+    pedal.Add<HeldPedal>().isBrake = isBrake;
+    DrivingButtons& look = pedal.Add<DrivingButtons>();
+    look.isBrake = isBrake;
+    look.isAcce = !isBrake;
+    AddFlash(pedal).SetEnabled(!isBrake);
+    button.onPress.Subscribe(Call(look, &DrivingButtons::isDown));
+    button.onRelease.Subscribe(Call(look, &DrivingButtons::isUp));
+    return button;
+}
+
+void AddPedals(const Side& side) {
+    // The accelerator is on the right in both layouts, as in a car.
+    SceneObject& pair = AddGroup(side.root, "Pedals", side.Pedals(30, 8, 300, 240));
+    MakePedal(AddControl(pair, "Accelerator", "hud/pedal_gas", BottomRight(0, 0, 115, 240), {Key::Up, Key::W}, "↑"),
+              false);
+    side.Field(side.hud.LeftBrakeButton, side.hud.RightBrakeButton) = MakePedal(
+        AddControl(pair, "Brake", "hud/pedal_brake", BottomLeft(0, 0, 160, 160), {Key::Down, Key::S}, "↓"), true);
+}
+
+/// Returns the knob, which is shown while the gear is in.
+SceneObject& AddGearPosition(SceneObject& lever, const char* letter, float y, Color color) {
+    const Place place = Center(0, y, 58, 58);
+    AddLabel(lever, letter, Literal(letter), place, kHeading.In(kSlate));
+    SceneObject& knob = AddShape(lever, std::string(letter) + "Knob", place, color, Image::kRound).Owner();
+    AddLabel(knob, "Letter", Literal(letter), Fill(), kHeading.In(kWhite).OfSize(34));
+    return knob;
+}
+
+void AddGearLever(const Side& side) {
+    UIManager& hud = side.hud;
+    Button& lever = AddControl(side.root, "Gear", "hud/gear_gate", side.Pedals(346, 14, 82, 154), {Key::G}, "G");
+    lever.onClick.Subscribe(Call(hud, &UIManager::SwitchGear));
+    lever.onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::GearShift()); });
+    side.Field(hud.LeftManualButton, hud.RightManualButton) = lever.Owner();
+    side.Field(hud.LHgearOn, hud.RHgearOn) = AddGearPosition(lever.Owner(), "D", 36, kGreen);
+    SceneObject& reverse = AddGearPosition(lever.Owner(), "R", -32, kOrange);
+    reverse.SetActive(false);
+    side.Field(hud.LHgearReverse, hud.RHgearReverse) = reverse;
+}
+
+void AddSeatBelt(const Side& side) {
+    UIManager& hud = side.hud;
+    const Place place = side.Pedals(156, kSwitchRow, kRoundButton, kRoundButton);
+    Button& belt = AddControl(side.root, "SeatBelt", "hud/belt_off", place, {Key::B}, "B");
+    Button& fastened = AddControl(side.root, "SeatBeltOn", "hud/belt_on", place, {Key::B}, "B");
+    for (Button* button : {&belt, &fastened}) {
+        button->onClick.Subscribe(Call(hud, &UIManager::SeatBelt));
+        button->onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::SeatBelt()); });
+    }
+    belt.disabledTint = kClear;
+    fastened.Owner().SetActive(false);
+    side.Field(hud.LeftSeatBeltButton, hud.RightSeatBeltButton) = belt;
+    side.Field(hud.LeftSeatBeltSelectedButton, hud.RightSeatBeltSelectedButton) = fastened.Owner();
+}
+
+void AddIgnition(SceneObject& panel, UIManager& hud) {
+    Button& ignition =
+        AddControl(AddGroup(panel, "Spare", Sized(0, 0)), "Engine", "hud/engine_off", Fill(), {Key::I}, "I");
+    ignition.disabledTint = kWhite;
+    ignition.onClick.Subscribe(Call(hud, &UIManager::StartEngine));
+    ignition.onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::EngineStart()); });
+    hud.engineButton = ignition;
+}
+
+// First-time help -----------------------------------------------------------------------------------------------------
+
+Text& AddCallout(SceneObject& parent, std::string name, Words words, const Place& place) {
+    Image& bubble = AddShape(parent, std::move(name), place, kAmber, 14);
+    bubble.borderWidth = 3;
+    bubble.Owner().Add<Bob>().reach = {0, 3};
+    return AddLabel(bubble.Owner(), "Words", std::move(words), Fill(10, 4, 10, 4), kHeading.OfSize(21));
+}
+
+void AddFirstDriveTutorial(const Side& side) {
+    SceneObject& overlay = AddGroup(side.root, "Tutorial");
+    AddCallout(overlay, "BeltStep", "Hud.Step.Belt", side.Pedals(262, kSwitchRow + 22, 190, 52));
+    AddCallout(overlay, "EngineStep", "Hud.Step.Engine", side.Pedals(20, kSwitchRow + 108, 200, 52));
+    AddCallout(overlay, "DriveStep", "Hud.Step.Drive", side.Pedals(side.mirrored ? 340 : 154, 184, 190, 52));
+    overlay.SetActive(IsLessonMode() && SelectedLevelNumber() == 1);
+    side.Field(side.hud.LeftTutorialPanel, side.hud.RightTutorialPanel) = overlay;
+}
+
+void AddNightTutorial(SceneObject& panel, Button& lights) {
+    SceneObject& object = AddGroup(panel, "NightTutorial");
+    NightTutorial& tutorial = object.Add<NightTutorial>();
+    // The headlight button is in the same corner in both layouts.
+    Text& words = AddCallout(object, "Callout", Literal(), TopRight(kMargin, 200, 400, 104));
+    tutorial.instructionsText = tutorial.instructionsText2 = words;
+    lights.onClick.Subscribe(Call(tutorial, &NightTutorial::UpdateText));
+}
+
+// The whole -----------------------------------------------------------------------------------------------------------
+
+void AddLayout(SceneObject& panel, UIManager& hud, bool mirrored) {
+    const Side side{AddGroup(panel, mirrored ? "RightHand" : "LeftHand"), hud, mirrored};
+    side.Field(hud.LHPanel, hud.RHPanel) = side.root;
+    SceneObject& handControls = AddGroup(side.root, "ControlPanel");
+    side.Field(hud.LeftControlPanel, hud.RightControlPanel) = handControls;
+    AddWheel(side, handControls);
+    AddSteeringButtons(side, handControls);
+    AddTiltHint(side);
+    AddIndicators(side);
+    AddPedals(side);
+    AddGearLever(side);
+    AddSeatBelt(side);
+    // There is one ignition, which moves to whichever layout is shown.
+    SceneObject& socket = AddGroup(side.root, "Ignition", side.Pedals(40, kSwitchRow, kRoundButton, kRoundButton));
+    socket.Add<ControlSocket>().control = hud.engineButton->Owner();
+    AddFirstDriveTutorial(side);
+}
+
+void AddCornerButtons(SceneObject& panel, UIManager& hud) {
+    const auto cell = [](int column, int row) {
+        return TopRight(kMargin + column * 88, 18 + row * 88, kCornerButton, kCornerButton);
+    };
+    AddControl(panel, "Pause", "hud/pause", TopLeft(kMargin, 18, kCornerButton, kCornerButton), {Key::P}, "P")
+        .onClick.Subscribe(Call(hud, &UIManager::Pause));
+    AddControl(panel, "Camera", "hud/camera", cell(0, 0), {Key::C}, "C")
+        .onClick.Subscribe(Call(hud, &UIManager::BackCam));
+    AddControl(panel, "RearView", "hud/camera_rear", cell(1, 0), {Key::V}, "V")
+        .onClick.Subscribe(Call(hud, &UIManager::NormalCam));
+    AddControl(panel, "Horn", "hud/horn", cell(1, 1), {Key::H}, "H").onPress.Subscribe(Call(hud, &UIManager::Honk));
+
+    Button& lights = AddControl(panel, "Headlights", "hud/lights_off", cell(0, 1), {Key::L}, "L");
+    lights.onClick.Subscribe(Call(hud, &UIManager::ToggleUpperDipper));
+    hud.headlightButtonImage = lights.Sibling<Image>();
+    AddFlash(lights.Owner());
+    if (RenderSettings::CurrentLighting().night > 0.9f) AddNightTutorial(panel, lights);
+}
+
+void LoadSprites(UIManager& hud) {
+    hud.seatBeltOffSprite = hud.seatBeltOffSpriteBlink = Sprite::Load("hud/belt_off");
+    hud.seatBeltOnSpriteBlink = Sprite::Load("hud/belt_warning");
+    hud.seatBeltOnSprite = Sprite::Load("hud/belt_on");
+    hud.engineStoppedSprite = Sprite::Load("hud/engine_off");
+    hud.engineStartedSprite = Sprite::Load("hud/engine_on");
+    hud.headlightOff = Sprite::Load("hud/lights_off");
+    hud.headlightDipper = Sprite::Load("hud/lights_dipped");
+    hud.headlightUpper = Sprite::Load("hud/lights_main");
+}
+
+}  // namespace
+
+void HudParts::AddDrivingControls(SceneObject& panel, UIManager& hud) {
+    LoadSprites(hud);
+    AddIgnition(panel, hud);
+    AddLayout(panel, hud, false);
+    AddLayout(panel, hud, true);
+    AddCornerButtons(panel, hud);
+}
+
+}  // namespace tarnhill

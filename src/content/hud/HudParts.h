@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/theme/Theme.h"
+
+/// The pieces from which the HUD and the screens around a level are put together.
+namespace tarnhill {
+
+class UIManager;
+
+namespace HudParts {
+
+/// Belt, ignition, pedals, gears, steering and indicators, in both layouts, and the buttons along the top.
+void AddDrivingControls(SceneObject& panel, UIManager& hud);
+/// The instructor's panel and the reward and penalty banner.
+void AddMessages(SceneObject& screen, UIManager& hud);
+void AddReviveOffer(SceneObject& screen, UIManager& hud);
+void BuildGameOver(Scene& scene);
+
+/// The player's instructor, in the stored mood.
+void AddInstructor(SceneObject& parent, const Theme::Place& place);
+/// A key as it looks on the keyboard; only a player who has one sees it.
+void AddKeyCap(SceneObject& parent, std::string_view key, const Theme::Place& place);
+
+}  // namespace HudParts
+}  // namespace tarnhill

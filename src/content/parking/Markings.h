@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/parking/Spots.h"
+
+/// The glowing paint and the arrows that show a level's spots. Markings lie in a spot's frame: x along the heading.
+namespace tarnhill::Markings {
+
+/// Adds the child "Marking", whose paint lies at the height `ground`.
+void AddBay(SceneObject& parent, const SpotPlan& plan, Vec2 size, float ground);
+/// Also adds the floating child "CheckPoint".
+void AddGate(SceneObject& spot, const SpotPlan& plan);
+/// Along the road, in metres.
+inline constexpr float kStopBoxLength = 6;
+
+/// The pin that floats over the spot to drive to.
+void BuildTargetPin(SceneObject& root);
+/// A flat arrow, `length` long, that points along z and is drawn over everything.
+void AddGuideArrow(SceneObject& object, float length);
+
+}  // namespace tarnhill::Markings

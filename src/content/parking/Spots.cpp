@@ -1,0 +1,110 @@
+#include "content/parking/Spots.h"
+
+#include "content/parking/Markings.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "game/Layers.h"
+#include "game/level/character/PSCharacterAnimationSettings.h"
+#include "game/level/parking/MainParker.h"
+#include "game/level/parking/SpotCues.h"
+#include "game/level/parking/SpotHelpers.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr float kVolumeHeight = 4;
+constexpr float kGateDepth = 1.5f;
+constexpr float kCornerGap = 0.25f;       ///< From a bay's centre line to its corner volumes.
+constexpr float kLiftAboveGround = 0.1f;  ///< Where `SetOnGround` puts a bay.
+constexpr float kKerbDistance = 2.4f;
+
+void AddCorner(SceneObject& parent, const SpotPlan& plan, Vec2 middle, Vec2 size) {
+    SceneObject& corner = parent.AddChild("Corner", {middle.x, kVolumeHeight / 2, middle.y});
+    corner.layer = plan.raced ? Layers::kDefault : Layers::kRuleTriggers;
+    AddTriggerBox(corner, {size.x, kVolumeHeight, size.y});
+    corner.Add<ParkCheck>().checkForAi = plan.raced;
+}
+
+/// The corners fill the bay's outer thirds, so a car touches all four only when it covers the middle third.
+void AddFourCorners(SceneObject& part, const SpotPlan& plan, Vec2 bay) {
+    // An auto-park bay can't shift the car sideways, so there each corner spans the whole width.
+    const bool spansWidth = plan.kind == SpotKind::AutoPark;
+    const Vec2 size{bay.x / 3, spansWidth ? bay.y : bay.y / 2 - kCornerGap};
+    const float across = spansWidth ? 0 : kCornerGap + size.y / 2;
+    for (float end : {-1.f, 1.f}) {
+        for (float side : {-1.f, 1.f}) AddCorner(part, plan, {end * bay.x / 3, side * across}, size);
+    }
+}
+
+SceneObject& AddBayPart(SceneObject& spot, std::string name, const SpotPlan& plan, Vec2 size) {
+    SceneObject& part = spot.AddChild(std::move(name));
+    Markings::AddBay(part, plan, size, -kLiftAboveGround);
+    if (!plan.lenient) AddFourCorners(part, plan, size);
+    return part;
+}
+
+/// The four corners already line the car up with the bay, so the window only has to tell `heading` from its opposite.
+void RequireHeading(MainParker& spot, float heading) {
+    constexpr int kMargin = 45;
+    const int wanted = static_cast<int>(Repeat(heading, 360));
+    if (std::abs(wanted - 180) <= kMargin) {
+        spot.checkDirection3 = true;
+        return;
+    }
+    spot.CheckDirection = true;
+    spot.minAngle = wanted < 180 ? std::min(360 + wanted - kMargin, 360) : wanted - kMargin;
+    spot.maxAngle = wanted < 180 ? wanted + kMargin : std::max(wanted + kMargin - 360, 0);
+}
+
+void AddDriverSettings(SceneObject& spot, const SpotPlan& plan) {
+    auto& settings = spot.Add<PSCharacterAnimationSettings>();
+    settings.parkType = plan.action;
+    settings.mask = Layers::kGroundMask;
+    settings.CAR_distanceFromSpot = kKerbDistance;
+    if (plan.baySize) {
+        AddBayPart(spot, "Bay", plan, *plan.baySize);
+    } else {
+        settings.CarParking = AddBayPart(spot, "CarParking", plan, kCarBaySize);
+        settings.BusParking = AddBayPart(spot, "BusParking", plan, kBusBaySize);
+    }
+    SceneObject& place = spot.AddChild("CharacterPlace");
+    place.layer = Layers::kCharacter;
+    settings.CharCollider = AddTriggerBox(place, {0.6f, 1.8f, 0.6f}, kUp * 0.9f);
+    if (plan.action == ParkingType::ENTER) spot.Add<WaitingPassenger>();
+}
+
+void MakeBay(MainParker& spot, const SpotPlan& plan) {
+    SceneObject& object = spot.Owner();
+    AddDriverSettings(object, plan);
+    if (plan.lenient) AddCorner(object, plan, {}, {1, 1});
+    if (plan.kind == SpotKind::AutoPark) object.Add<AutoParking>();
+    if (plan.kind != SpotKind::Reverse) return;
+    spot.showReversePointer = true;
+    spot.reverseDirection = true;
+    if (plan.lenient) return;
+    RequireHeading(spot, plan.heading);
+    object.Add<RecheckWhenStopped>();
+}
+
+void MakeGate(MainParker& spot, const SpotPlan& plan) {
+    spot._checkpoint = true;
+    spot.isEndSpot = plan.kind == SpotKind::StopPoint;
+    AddCorner(spot.Owner(), plan, {}, {spot.isEndSpot ? Markings::kStopBoxLength / 2 : kGateDepth, plan.gateWidth});
+    Markings::AddGate(spot.Owner(), plan);
+    spot.VehicleParked.Subscribe([] { AudioSource::PlayDetached(Sounds::Checkpoint()); });
+}
+
+}  // namespace
+
+MainParker& BuildSpot(SceneObject& parent, const SpotPlan& plan) {
+    const bool isGate = plan.kind == SpotKind::Checkpoint || plan.kind == SpotKind::StopPoint;
+    SceneObject& object = parent.AddChild(isGate ? "Checkpoint" : "ParkingSpot");
+    object.SetPose({plan.position, Euler(0, plan.heading - 90, 0)});
+    MainParker& spot = object.Add<MainParker>();
+    spot.NotificationMessage = {!plan.message.empty(), plan.message};
+    isGate ? MakeGate(spot, plan) : MakeBay(spot, plan);
+    return spot;
+}
+
+}  // namespace tarnhill

@@ -1,0 +1,214 @@
+#include "game/level/end/GameOverManager.h"
+
+#include <climits>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Scenes.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/GameHelper.h"
+#include "game/level/LevelSupport.h"
+#include "game/level/sequence/LevelDataManager.h"
+#include "game/menus/interim/InterimScreenXPManager.h"
+#include "game/services/adverts/QelAdHelper.h"
+#include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/services/promotion/QelWispcaching.h"
+#include "game/state/DateMaster.h"
+#include "game/state/GameConstants.h"
+#include "game/state/GameEnums.h"
+#include "game/state/QelGameConstants.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/Setting.h"
+
+namespace tarnhill {
+namespace {
+
+using Qel = QelGameConstants;
+
+constexpr const char* kSource = "end_screen";
+constexpr Setting<int> kNextWisp{"currentwispcount", 0, Flush::Later};
+constexpr Setting<int> kWispCount{"wispCount", 0};
+
+bool IsFreeDrive() { return *Qel::gameMode == GameMode::Open_World; }
+
+void LogTap(const std::string& button) {
+    QelFirebaseHelper::LogParameters("screen_button_tap", {{"source", kSource}, {"button_name", button}});
+}
+
+void LogLoss() {
+    const int levelTime = static_cast<int>(Clamp((Calendar::Now() - Qel::levelStartTime).TotalSeconds(), 0, INT_MAX));
+    QelFirebaseHelper::LogLastPlayed("end_level");
+    QelFirebaseHelper::LogParameters("end_level",
+                                     {{"closing_coin_balance", ScoreManager::GetCoinBalance()},
+                                      {"end_reason", "lose"},
+                                      {"coin_earned", *Qel::totallevelCoinsEarnedAfterAllBonus},
+                                      {"closing_xp_balance", *InterimScreenXPManager::xpLevelAnalytics},
+                                      {"xp_earned", *Qel::XPEarned},
+                                      {"coin_deducted", *Qel::totallevelCoinsDeducted},
+                                      {"stars", *Qel::currentStarCount},
+                                      {"level_time", levelTime},
+                                      {"revive_video_watched", std::to_string(*Qel::reviveVideoWatched)},
+                                      {"xp_coins_collected", *Qel::XPLevelBonus}},
+                                     false);
+}
+
+/// Counts the loss. After enough of them, in whichever levels, this level is completed for the player, unpaid.
+bool CompleteLevelAfterRetries() {
+    ++Qel::LostLevelCount;
+    const bool isDue = Qel::DynamicRetryCount != -1 && Qel::LostLevelCount >= Qel::DynamicRetryCount;
+    if (isDue) {
+        Qel::LostLevelCount = -1;
+        Vantrel::GameHelper::ProcessCurrentLevelComplete();
+    }
+    Stored::Save();
+    return isDue;
+}
+
+}  // namespace
+
+void GameOverManager::OnCreate() {
+    if (IsLessonMode() && Qel::CurrentLevelNumber() == 1 && ClaimOneTimeFlag("FTUE_end_level_1")) {
+        QelFirebaseHelper::LogFireBaseEvent("ftue_end_level_1", "tap", "tap", false);
+    }
+}
+
+void GameOverManager::OnStart() {
+    Time::SetScale(1);
+    ShowPromotionOrAdvert();
+    const bool won = Qel::Level_win_lose;
+    SetShown(WinPanel, won);
+    SetShown(LosePanel, !won);
+    if (Vantrel::GameHelper::IsCurrentLevelLastInWorld()) {
+        if (auto* label = NextLevelButton->Owner().GetInChildren<Text>(Search::All)) label->text = "NEXT";
+    }
+    won ? ShowWin() : ShowLoss();
+    QelFirebaseHelper::LogFireBaseEvent("screen", "level_end_screen", "level_end_screen", false);
+}
+
+void GameOverManager::ShowWin() {
+    ShowButtons(true);
+    const int index = Clamp(*Qel::currentStarCount - 1, 0, 2);
+    WinStarText->text = WinStarMessages[index].FormatValue();
+    WinMessageText->text = WinMessages[index].FormatValue();
+}
+
+void GameOverManager::ShowLoss() {
+    LogLoss();
+    ShowButtons(!IsFreeDrive() && CompleteLevelAfterRetries());
+    if (IsFreeDrive() && !*Qel::ChapterUnlocked(GameMode::Open_World)) ReplayLevelLoseButton->Owner().SetActive(false);
+
+    const Vantrel::LocalisableText* caption = IsFreeDrive() ? &FreeDriveLoseMessage : &LoseMessage;
+    if (Qel::gameOverByTrains) caption = &TrainsLoseMessage;
+    if (Qel::gameOverByPedestrian) caption = &PedestrainLoseMessage;
+    LoseText->text = caption->FormatValue();
+}
+
+void GameOverManager::ShowButtons(bool mayGoOn) {
+    NextLevelButton->Owner().SetActive(mayGoOn);
+    ReplayLevelWin->Owner().SetActive(mayGoOn);
+    ReplayLevelLoseButton->Owner().SetActive(!mayGoOn);
+}
+
+// Buttons ---------------------------------------------------------------------------------------------------------
+
+void GameOverManager::Replay() {
+    Qel::levelFromSource = Qel::Level_win_lose ? "replay_win" : "replay_lose";
+    LogTap("replay");
+    LevelDataManager::instance->RestartLevel();
+}
+
+void GameOverManager::NextLevel() {
+    LogTap("next");
+    if (Vantrel::GameHelper::IsCurrentLevelLastInWorld()) return OpenHome();
+    Qel::levelFromSource = Qel::Level_win_lose ? "end_screen_win" : "end_screen_lose";
+    LevelDataManager::instance->LoadNextLevel();
+}
+
+void GameOverManager::OpenLevelSelect() {
+    Qel::MainMenuState = IsFreeDrive() ? MENUSTATE::FreeDrive_Menu : MENUSTATE::Tarnhill_Menu;
+    Scenes::Load("Menu");
+    LogTap("level_select");
+    CheckForInterstitial();
+}
+
+void GameOverManager::OpenHome() {
+    LogTap("home");
+    Scenes::Load("Menu");
+    CheckForInterstitial();
+}
+
+void GameOverManager::OpenFreeGifts() {
+    if (GameConstants::isNetConnected()) {
+        Qel::rewardsystemClickedFrom = kSource;
+        Qel::MainMenuState = MENUSTATE::Rewards;
+        Scenes::Load("Rewards", LoadMode::Additive);
+    }
+    LogTap("freegift");
+}
+
+void GameOverManager::FeedbackButton() {
+    if (!GameConstants::isNetConnected()) return;
+    QelFirebaseHelper::LogFireBaseEvent("feedback", "source", kSource, false);
+    SetShown(FeedbackPanel, true);
+}
+
+// Cross-promotion -------------------------------------------------------------------------------------------------
+
+void GameOverManager::ShowPromotionOrAdvert() {
+    SetShown(WispPanel, false);
+    const int frequency = Qel::WispFrequency;
+    if (frequency <= 0 || Qel::GamePlayCounter % frequency != 0) return CheckForInterstitial();
+    if (!LoadWisp()) return;
+    SetShown(WispPanel, true);
+    QelAdHelper::ToggleBanner(false);
+    LogWisp("shown");
+}
+
+bool GameOverManager::LoadWisp() {
+    if (!QelWispcaching::wispLoaded) return false;
+    const int index = kNextWisp < kWispCount ? *kNextWisp : 0;
+    kNextWisp = index + 1;
+    const std::string number = std::to_string(index);
+    const std::optional<std::string> bytes = Files::Read(Files::DataPath("wispImg_" + number + ".wisp"));
+    wispRawImage->texture = bytes ? Texture::FromImageBytes(*bytes) : nullptr;
+    wispButtonText->text = "Download Now";
+    wispClickURL = Stored::Read("wisp_click_url" + number, "");
+    wispType = Stored::Read("wisp_type" + number, "");
+    return wispRawImage->texture != nullptr;
+}
+
+void GameOverManager::OnFrame() {
+    if (!Input::BackPressed() || !IsShown(WispPanel)) return;
+    WispPanel->SetActive(false);
+    WispClose();
+}
+
+void GameOverManager::Wisp() {
+    if (!GameConstants::isNetConnected()) return;
+    LogWisp("play_now");
+    Device::OpenLink(wispClickURL);
+}
+
+void GameOverManager::WispClose() {
+    QelAdHelper::ToggleBanner(true);
+    QelAdHelper::interstitialTimer = 0;
+    LogWisp("close");
+}
+
+void GameOverManager::LogWisp(const std::string& action) const {
+    const std::string event = "wisp_endscreen";
+    QelFirebaseHelper::LogParameters(event,
+                                     {{"image_url", wispType},
+                                      {"session", std::to_string(*Qel::SessionCounter)},
+                                      {"days_since_install", std::to_string(DateMaster::DaysSinceInstall())}},
+                                     false);
+    QelFirebaseHelper::LogLastPlayed(event);
+    QelFirebaseHelper::LogFireBaseEvent(event, "action", action, true);
+}
+
+}  // namespace tarnhill

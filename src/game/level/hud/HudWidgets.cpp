@@ -1,0 +1,52 @@
+#include "game/level/hud/HudWidgets.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/level/GamePlayManager.h"
+#include "game/level/hud/UIManager.h"
+#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/VehicleControl.h"
+
+namespace tarnhill {
+
+void HeldPedal::OnCreate() {
+    Button& button = Owner().Require<Button>();
+    button.onPress.Subscribe(this, [this] { Send(1); });
+    button.onRelease.Subscribe(this, [this] { Send(0); });
+}
+
+void HeldPedal::OnFrame() {
+    const Button& button = Owner().Require<Button>();
+    if (button.IsPressed()) Send(button.IsInteractable() ? 1 : 0);
+}
+
+void HeldPedal::Send(float value) const {
+    if (!UIManager::ui) return;
+    isBrake ? UIManager::ui->Brake(-value) : UIManager::ui->Accelerator(value);
+}
+
+void StartOfPlay::OnFrame() {
+    const GamePlayManager* level = GamePlayManager::gameManager;
+    if (!level || !UIManager::ui || Time::Scale() == 0) return;
+    SetEnabled(false);
+    if (level->IsDriving() || level->currentGameState == AllGameStates::WAITING) UIManager::ui->StartGame();
+}
+
+void SpeedNeedle::OnFrame() {
+    const VehicleControl* car = PlayerCar();
+    Owner().SetLocalEulerAngles({0, 0, sweep * (0.5f - InverseLerp(0, fullScale, car ? car->speed : 0))});
+}
+
+void KeyboardOnly::OnFrame() {
+    for (SceneObject* child : Owner().Children()) child->SetActive(Input::HasKeyboard());
+}
+
+void FreeDriveTally::OnFrame() {
+    const GamePlayManager* level = GamePlayManager::gameManager;
+    if (!level) return;
+    stars->text = std::to_string(level->starCollectedInFreeDrive);
+    coins->text = std::to_string(level->totalFreeDriveCoinsEarned);
+}
+
+}  // namespace tarnhill

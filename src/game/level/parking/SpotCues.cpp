@@ -1,0 +1,69 @@
+#include "game/level/parking/SpotCues.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "game/Layers.h"
+#include "game/level/GamePlayManager.h"
+#include "game/level/LevelSupport.h"
+#include "game/level/character/CharacterManager.h"
+#include "game/level/character/CharacterTypes.h"
+#include "game/level/character/InGameCharacterSettings.h"
+#include "game/level/character/PSCharacterAnimationSettings.h"
+#include "game/level/character/VehicleCharacterSettings.h"
+#include "game/level/hud/UIManager.h"
+#include "game/level/parking/MainParker.h"
+#include "game/level/rules/CarTrigger.h"
+#include "game/state/QelGameConstants.h"
+#include "game/vehicle/VehicleControl.h"
+
+namespace tarnhill {
+
+void RecheckWhenStopped::OnFrame() {
+    MainParker& spot = Owner().Require<MainParker>();
+    if (spot.checks != MainParker::kCorners) {
+        asked = spot.noVelo = false;
+    } else if (spot.noVelo && !std::exchange(asked, true)) {
+        StartRoutine(spot.fullParked());
+    }
+}
+
+void WaitingPassenger::OnFrame() {
+    const VehicleCharacterSettings* car = VehicleCharacterSettings::instance;
+    // Until the controls are shown the figure is busy with the opening.
+    if (!car || !car->_characterManager || !UIManager::ui || !IsShown(UIManager::ui->onScreenUIPanel)) return;
+    SetEnabled(false);
+    if (car->_characterManager->isWaitingAtPark) return;
+    GamePlayManager::gameManager->CheckParkingSpotType(Owner().Require<MainParker>().myParkingNumber);
+}
+
+void ExitAfterWin::OnFrame() {
+    const GamePlayManager& level = *GamePlayManager::gameManager;
+    if (level.currentGameState != AllGameStates::OTHER || !QelGameConstants::Level_win_lose) return;
+    if (!level.myCarRigidbody || level.myCarRigidbody->Speed() >= MainParker::kSlowSpeed) return;
+    SetEnabled(false);
+    Ref<PSCharacterAnimationSettings>& exit = CharacterManager::instance->currentSettingsFromParking;
+    if (exit && exit->parkType == ParkingType::EXIT) return;
+
+    const SceneObject& car = level.myCarRigidbody->Owner();
+    SceneObject& place = Owner().AddChild("Exit");
+    place.SetPose({car.Position(), LookRotation(Flat(car.Right()))});
+    exit = place.Add<PSCharacterAnimationSettings>();
+    exit->parkType = ParkingType::EXIT;
+    exit->Entry_Exit_side = VehicleSide::RIGHT;
+    exit->mask = Layers::kGroundMask;
+    VehicleCharacterSettings::instance->StartCharacterExitAnim();
+}
+
+void HideWhenLevelEnds::OnFrame() {
+    if (GamePlayManager::gameOver) Owner().SetActive(false);
+}
+
+void HoverOverCar::OnLateFrame() {
+    if (const VehicleControl* car = PlayerCar()) Owner().SetPosition(car->Owner().Position() + kUp * height);
+}
+
+void LeanTowardsViewer::OnLateFrame() {
+    const Quat turn = Owner().Parent()->LocalRotation();
+    Owner().SetLocalRotation(Inverse(turn) * Euler(-degrees, 0, 0) * turn);
+}
+
+}  // namespace tarnhill

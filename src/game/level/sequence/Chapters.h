@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/MinMax.h"
+#include "framework/core/items/Level.h"
+#include "framework/core/items/World.h"
+#include "game/state/GameEnums.h"
+
+namespace tarnhill {
+
+/// The world of one game mode.
+class OxaChapter : public Vantrel::World {
+public:
+    bool UnlockWithXP = true;
+    int XPValueToUnlock = 0;  ///< The XP level at which the chapter opens.
+};
+
+/// A level of the lesson chapter.
+class TarnhillLevel : public Vantrel::Level {
+public:
+    TARNHILLDIFFICULTY Difficulty = TARNHILLDIFFICULTY::NOVICE;
+    std::string VehicleName;  ///< The catalogue car that the lesson lends, if any.
+
+    /// The selected level; null when that isn't a lesson.
+    static TarnhillLevel* Selected();
+};
+
+/// The first and last level number of a mode's chapter.
+Vantrel::MinMax LevelNumbersOf(GameMode mode);
+/// The number of the selected level; 0 when there is none.
+int SelectedLevelNumber();
+
+/// Beyond the first few places of a chapter, playing needs a network. When the level with this number is refused
+/// for want of one, this shows the dialog that says so.
+bool PassesGraceGate(int levelNumber);
+void ShowNoInternetDialog();
+
+/// Loads the loading screen, which goes on to the scene that `sceneFormat` names for this level.
+void LoadThroughLoadingScreen(const std::string& sceneFormat, int levelNumber);
+
+}  // namespace tarnhill
