@@ -115,7 +115,10 @@ void DrawCameras() {
 
 Bitmap ReadScreen() {
     Bitmap picture(Screen::Width(), Screen::Height());
-    picture.rgba = Window::ReadPixels();
+    for (int row = 0; row < picture.height; ++row) {
+        glReadPixels(0, picture.height - 1 - row, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &picture.rgba[std::size_t(row) * picture.width * 4]);
+    }
     for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
     return picture;
 }
