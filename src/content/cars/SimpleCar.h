@@ -12,7 +12,7 @@ namespace tarnhill {
 /// A vehicle as one cheap mesh, for traffic and parked cars. Its origin is on the road under its middle, with z
 /// forward, and its lamps glow at night.
 struct SimpleCar {
-    MeshPtr mesh;  ///< Slot 0 is the paint, slot 1 everything else.
+    MeshPtr mesh;  ///< Slot 0 is the paint, slot 1 the rest and slot 2 the shade on the road.
     Vec3 size;
     Color paint;    ///< Its usual colour.
     bool liveried;  ///< Only looks right in that colour.
