@@ -1,0 +1,41 @@
+#include "game/menus/startup/InitLocalisation.h"
+
+#include "engine/core/Strings.h"
+#include "engine/device/Device.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
+#include "game/state/QelGameConstants.h"
+
+namespace tarnhill {
+namespace {
+
+namespace GlobalLocalisation = Vantrel::GlobalLocalisation;
+
+constexpr float kDelay = 0.5f;
+constexpr std::string_view kTranslations[] = {"French",  "Italian",    "Spanish", "Portuguese",
+                                              "Russian", "Indonesian", "Turkish", "German"};
+
+/// The tables spell a language's name in their own case, which the request in capitals must still find.
+void RequestLanguage(const std::string& capitals) {
+    for (const std::string& supported : std::vector(GlobalLocalisation::SupportedLanguages())) {
+        if (ToUpper(supported) == capitals) GlobalLocalisation::TrySetAllowedLanguage(supported);
+    }
+}
+
+}  // namespace
+
+void InitLocalisation::OnStart() {
+    if (isLocalisationComplete) return;
+    QelGameConstants::currentLanguage =
+        QelGameConstants::hasOverriddenLanguage ? GlobalLocalisation::Language() : Device::Info().language;
+    StartRoutine(ApplyLanguage());
+}
+
+Routine InitLocalisation::ApplyLanguage() {
+    co_await Seconds(kDelay);
+    std::string& language = QelGameConstants::currentLanguage;
+    if (std::ranges::count(kTranslations, language) == 0) language = "English";
+    RequestLanguage(ToUpper(language));
+    isLocalisationComplete = true;
+}
+
+}  // namespace tarnhill

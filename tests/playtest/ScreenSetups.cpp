@@ -1,0 +1,129 @@
+#include "playtest/ScreenSetups.h"
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Scenes.h"
+#include "engine/device/Device.h"
+#include "framework/core/GameManager.h"
+#include "game/level/sequence/Chapters.h"
+#include "game/menus/home/MenuBottomToggle.h"
+#include "game/state/GameConstants.h"
+#include "game/state/QelGameConstants.h"
+#include "playtest/driver/LevelRun.h"
+
+namespace tarnhill {
+namespace {
+
+using Qel = QelGameConstants;
+using Steps = std::function<void(ScriptedPlayer&)>;
+
+/// From the home menu of a player with so many lessons won, taps these controls in turn.
+Steps FromMenu(std::vector<std::string> taps, int lessonsWon = 0) {
+    return [=](ScriptedPlayer& player) {
+        PretendLessonsWon(lessonsWon);
+        OpenHomeMenu(player);
+        for (const std::string& label : taps) player.Tap(label);
+    };
+}
+
+Steps InLevel(int number, std::vector<std::string> taps = {}) {
+    return [=](ScriptedPlayer& player) {
+        StartLevel(player.session, number);
+        for (const std::string& label : taps) player.Tap(label);
+    };
+}
+
+Steps WithModeOpen(GameMode mode, std::string tab) {
+    return [=](ScriptedPlayer& player) {
+        Vantrel::GameManager::Instance()->Worlds().GetItem(static_cast<int>(mode) + 1)->SetIsUnlocked(true);
+        Qel::ChapterUnlocked(mode) = true;
+        FromMenu({tab})(player);
+    };
+}
+
+void ChooseInstructor(ScriptedPlayer& player) {
+    player.Open("InstructorScene");
+    player.Tap("InstructorRight");
+}
+
+void OfferUpdate(ScriptedPlayer& player) {
+    Qel::LatestAppVersion = Qel::ApplicationVersion() + 1;
+    OpenHomeMenu(player);
+}
+
+void LevelUp(ScriptedPlayer& player) {
+    OpenInterimScreen(player, 4, 3, 240);
+    player.session.RunFor(3);
+}
+
+void AskForRating(ScriptedPlayer& player) {
+    Qel::RateUsGameWinCounter = 2;
+    OpenInterimScreen(player, 3, 3, 180);
+}
+
+}  // namespace
+
+std::vector<ScreenSetup> SpecialScreenSetups() {
+    return {
+        {"MainScene", [](ScriptedPlayer& player) { player.session.Launch(); }},
+        {"Intro", [](ScriptedPlayer&) {}},
+        {"Intro_Consent", [](ScriptedPlayer& player) { player.Tap("TapToContinue"); }},
+        {"Intro_Exit", [](ScriptedPlayer& player) { player.Back(); }},
+        {"Alert", [](ScriptedPlayer&) { ShowNoInternetAlert(); }},
+        {"Toast", [](ScriptedPlayer&) { Device::ShowToast("Signed in"); }},
+        {"InstructorScene", ChooseInstructor},
+        {"Menu", FromMenu({})},
+        {"Menu_Update", OfferUpdate},
+        {"Tarnhill_Menu", FromMenu({}, 9)},
+        {"Tarnhill_LevelSelect", FromMenu({"NOVICE"}, 8)},
+        {"Extreme_Menu", WithModeOpen(GameMode::Extreme, "ExtremeTab")},
+        {"Extreme_Menu_Locked", FromMenu({"ExtremeTab"})},
+        {"FreeDrive_Menu", WithModeOpen(GameMode::Open_World, "FreeDriveTab")},
+        {"FreeDrive_Menu_Locked", FromMenu({"FreeDriveTab"})},
+        {"InterimScreen", [](ScriptedPlayer& player) { OpenInterimScreen(player, 1, 2, 120); }},
+        {"InterimScreen_LevelUp", LevelUp},
+        {"InterimScreen_Rate", AskForRating},
+        {"Level_1", InLevel(1)},
+        // Parts of a level, and the scene that only starts the services.
+        {"Roadsign_City"},
+        {"Rules"},
+        {"Peds"},
+        {"StarSpawn"},
+        {"HUD"},
+        {"HUD free"},
+        {Scenes::RegisteredNames().front()},
+    };
+}
+
+void OpenHomeMenu(ScriptedPlayer& player) {
+    Qel::QelGDPRPopupShown = true;
+    Qel::SelectedInstructorGroup = 0;
+    player.Open("Menu");
+    player.WaitFor("Tarnhill_Menu");
+}
+
+void PretendLessonsWon(int count) {
+    constexpr int kThreeStars = 0b111;
+    for (Vantrel::Level* lesson : Vantrel::GameManager::Instance()->Worlds().GetItem(1)->Levels()) {
+        if (lesson->Number() > count + 1) break;
+        lesson->SetIsUnlocked(true);
+        if (lesson->Number() <= count) lesson->SetStarsWon(kThreeStars);
+        lesson->UpdatePlayerPrefs();
+        Qel::DifficultyUnlocked(dynamic_cast<TarnhillLevel&>(*lesson).Difficulty) = true;
+    }
+    Qel::totalStarCount = 3 * count;
+}
+
+void OpenInterimScreen(ScriptedPlayer& player, int lesson, int stars, int coins) {
+    PretendLessonsWon(lesson - 1);
+    SelectWorldOf(GameMode::Tarnhill);
+    Vantrel::GameManager::Instance()->Levels().SetSelected(lesson);
+    Qel::LastPlayedLevelNo = lesson;
+    Qel::totalStarCount += stars;
+    Qel::currentStarCount = stars;
+    Qel::rewardedCoinsEarned = coins;
+    Qel::Level_win_lose = true;
+    Qel::levelStartTime = Calendar::Now();
+    player.Open("InterimScreen");
+}
+
+}  // namespace tarnhill
