@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceControl.h"
 #include "engine/input/Input.h"
+#include "engine/input/Platform.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
@@ -56,6 +57,7 @@ Engine::Engine(const EngineSettings& settings) : systems(std::make_unique<System
     Random() = RandomStream(settings.seed);
     Window::Configure(settings.window);
     Window::OnEvent().Subscribe(InputFeed::HandleEvent);
+    if (!settings.window.headless) InputPlatform::StartAccelerometer();
     InputFeed::SetDevelopmentMode(settings.development);
     Device::Start({.development = settings.development, .offline = settings.offline});
 }

@@ -32,7 +32,8 @@ bool IsSeen(const VisibleElement& element, const Graphic* graphic) {
 
 bool Covers(const VisibleElement& element, Vec2 point) {
     const auto* graphic = element.object->Get<Graphic>();
-    return IsSeen(element, graphic) && graphic->raycastTarget && IsInView(element, point) && element.frame.Contains(point);
+    return IsSeen(element, graphic) && graphic->raycastTarget && IsInView(element, point) &&
+           element.frame.Contains(point);
 }
 
 std::string Wording(const Text& text) { return ReplaceAll(text.PlainText(), "\n", " "); }
@@ -80,7 +81,8 @@ void FindControlsUnderBanner(std::vector<std::string>& faults) {
     if (banner == elements.end()) return;
     for (const Control& control : Controls()) {
         const bool isWholeScreen = control.area.Size().x > Screen::Size().x / 2;
-        if (control.point && !isWholeScreen && !isBanner(*control.object) && control.area.Overlaps(banner->frame.ScreenRect())) {
+        if (control.point && !isWholeScreen && !isBanner(*control.object) &&
+            control.area.Overlaps(banner->frame.ScreenRect())) {
             faults.push_back(control.object->Path() + " lies under the banner");
         }
     }
@@ -89,8 +91,9 @@ void FindControlsUnderBanner(std::vector<std::string>& faults) {
 }  // namespace
 
 bool Control::IsCalled(std::string_view label) const {
-    return object->name == label ||
-           std::ranges::any_of(captions, [&](const std::string& caption) { return ToUpper(caption) == ToUpper(label); });
+    return object->name == label || std::ranges::any_of(captions, [&](const std::string& caption) {
+               return ToUpper(caption) == ToUpper(label);
+           });
 }
 
 std::vector<Control> Controls() {

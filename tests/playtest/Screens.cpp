@@ -49,7 +49,8 @@ std::vector<std::string> Photograph(const Options& options, const ScreensRequest
         Device::Info().language = request.language;
         player.WaitFor("Intro");
         session.RunFor(kSettlingSeconds);
-        if (Vantrel::GlobalLocalisation::Language() != request.language) return {"no such language " + request.language};
+        if (Vantrel::GlobalLocalisation::Language() != request.language)
+            return {"no such language " + request.language};
         setup.show(player);
         session.RunFor(kSettlingSeconds);
         session.Shot(request.folder + "/" + setup.name + ".png");

@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/core/Strings.h"
 
 namespace tarnhill {
 
@@ -22,6 +23,10 @@ Engine& Session::GetEngine() {
 
 bool Session::WaitForScene(std::string_view scene, float timeoutSeconds) {
     return RunUntil([&] { return Scenes::IsLoaded(scene); }, timeoutSeconds);
+}
+
+void Session::ThrowIfErrors() {
+    if (HasErrors()) throw std::runtime_error("the game logged: " + Join(TakeErrors(), "; "));
 }
 
 void Session::Boot() {

@@ -22,6 +22,8 @@ public:
     bool WaitForScene(std::string_view scene, float timeoutSeconds = 60);
     /// Launches the game and runs it up to the title, by when every service is up. Throws when it doesn't get there.
     void Boot();
+    /// Throws `std::runtime_error` with the errors that the game has logged since the last call, if any.
+    void ThrowIfErrors();
 
     Options options;
 

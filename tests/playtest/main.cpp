@@ -26,7 +26,8 @@ public:
             ->add_option("FILE", script)
             ->required();
 
-        CLI::App& levelsCommand = AddCommand("levels", "Let the test driver play levels", [this] { PlayLevels(options, levels); });
+        CLI::App& levelsCommand =
+            AddCommand("levels", "Let the test driver play levels", [this] { PlayLevels(options, levels); });
         levelsCommand.add_option("N", levels.levels, "Level numbers (all)");
         levelsCommand.add_flag("--careless", levels.drive.careless, "Follow the route and ignore the rules");
         levelsCommand.add_flag("--trace", levels.drive.trace, "Print what the driver does");
@@ -39,8 +40,9 @@ public:
         screensCommand.add_option("--language", screens.language, "By its English name")->type_name("NAME");
         screensCommand.add_option("--only", screens.only, "Only the screens whose names contain this");
 
-        AddCommand("monkey", "Play at random", [this] { RunMonkey(options, monkeyFrames); })
-            .add_option("--frames", monkeyFrames);
+        AddCommand("monkey", "Play at random", [this] {
+            RunMonkey(options, monkeyFrames);
+        }).add_option("--frames", monkeyFrames);
         AddCommand("bench", "Time a level", [this] { Benchmark(options, benchLevel); }).add_option("N", benchLevel);
     }
 

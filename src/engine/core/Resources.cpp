@@ -39,4 +39,13 @@ Template LoadTemplate(std::string_view path) {
     return recipe ? *recipe : Template{std::string(path)};
 }
 
+std::vector<std::string> TemplatesIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& [key, entry] : *entries) {
+        const auto& [type, path] = key;
+        if (type == typeid(Template) && path.starts_with(folder + "/")) paths.push_back(path.substr(folder.size() + 1));
+    }
+    return paths;
+}
+
 }  // namespace tarnhill::Resources

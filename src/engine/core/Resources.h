@@ -33,5 +33,7 @@ std::shared_ptr<T> Load(std::string_view path) {
 void RegisterTemplate(std::string path, std::function<void(SceneObject&)> build);
 /// An empty template when there is none.
 Template LoadTemplate(std::string_view path);
+/// The paths, from `folder` on, of the templates below it; sorted.
+std::vector<std::string> TemplatesIn(const std::string& folder);
 
 }  // namespace tarnhill::Resources

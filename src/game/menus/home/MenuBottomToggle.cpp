@@ -34,7 +34,8 @@ void LogChapterSelected() {
     const GameMode mode = Qel::gameMode;
     QelFirebaseHelper::LogParameters(
         "select_chapter",
-        {{"chapter_name", ChapterName(mode)}, {"chapter_state", Qel::ChapterUnlocked(mode) ? "unlocked" : "locked"}}, false);
+        {{"chapter_name", ChapterName(mode)}, {"chapter_state", Qel::ChapterUnlocked(mode) ? "unlocked" : "locked"}},
+        false);
 }
 
 SegmentedControl* MenuBottomToggle::MenuButtons() const { return Sibling<SegmentedControl>(); }

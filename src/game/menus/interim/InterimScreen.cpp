@@ -27,9 +27,10 @@ constexpr Setting<bool> kSeenRatePrompt{"SeenRateAppPopUp", false};
 int GetWinCounter() { return kSeenRatePrompt ? 1 : 3; }
 
 void LogWayOn(const char* tap) {
-    QelFirebaseHelper::LogParameters(
-        "interim_and_win_screen_action",
-        {{"chapter_name", ChapterName(Qel::gameMode)}, {"current_level_played", Qel::CurrentLevelNumber()}, {"tap", tap}});
+    QelFirebaseHelper::LogParameters("interim_and_win_screen_action",
+                                     {{"chapter_name", ChapterName(Qel::gameMode)},
+                                      {"current_level_played", Qel::CurrentLevelNumber()},
+                                      {"tap", tap}});
 }
 
 }  // namespace

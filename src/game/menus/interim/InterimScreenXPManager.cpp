@@ -72,7 +72,8 @@ void InterimScreenXPManager::Celebrate() {
         interimCar->SetActive(false);
     }
     const auto oneStarCoins = static_cast<float>(LevelTable::Row(Qel::gameMode, Qel::LastPlayedLevelNo).star1);
-    Qel::XPLevelBonus = static_cast<int>((Qel::previousXPFloat + static_cast<float>(Qel::totalXPCount - 1)) * oneStarCoins);
+    Qel::XPLevelBonus =
+        static_cast<int>((Qel::previousXPFloat + static_cast<float>(Qel::totalXPCount - 1)) * oneStarCoins);
     BonusCoinsText->text = std::to_string(*Qel::XPLevelBonus);
 }
 
@@ -114,7 +115,8 @@ void InterimScreenXPManager::GiveBonus() {
     ScoreManager::UpdateCoinBalance(Qel::XPLevelBonus);
     Qel::CoinsEarned += Qel::XPLevelBonus;
     QelFirebaseHelper::LogLastPlayed("xp_levelup_screen");
-    QelFirebaseHelper::LogFireBaseEvent("xp_levelup_screen", "coins_collected", std::to_string(*Qel::XPLevelBonus), true);
+    QelFirebaseHelper::LogFireBaseEvent("xp_levelup_screen", "coins_collected", std::to_string(*Qel::XPLevelBonus),
+                                        true);
     After(kCloseDelay, [this] { CloseXpPanel(); });
 }
 

@@ -41,7 +41,8 @@ void SnappingList::OnCreate() {
 }
 
 void SnappingList::CollectElements() {
-    for (SceneObject* child : _scrollingPanel->Owner().Children()) _arrayOfElements.push_back(RectTransform::Of(*child));
+    for (SceneObject* child : _scrollingPanel->Owner().Children())
+        _arrayOfElements.push_back(RectTransform::Of(*child));
 }
 
 void SnappingList::ScrollToElementByIndex(int index) {
@@ -117,7 +118,8 @@ int GridScroller::GetScreenNumber() const {
 
 void GridScroller::ChangeBulletsInfo(int targetScreen) {
     if (!Pagination) return;
-    for (int i = 0; i < Pagination->ChildCount(); ++i) Pagination->Child(i).Require<Toggle>().SetIsOn(i == targetScreen);
+    for (int i = 0; i < Pagination->ChildCount(); ++i)
+        Pagination->Child(i).Require<Toggle>().SetIsOn(i == targetScreen);
 }
 
 void GridScroller::OnCurrentScreenChange(int currentScreen) {

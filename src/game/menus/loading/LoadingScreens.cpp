@@ -72,7 +72,8 @@ void Loading::ShowChildren(bool shown) {
 void LoadingScene::OnStart() {
     Owner().KeepAcrossLoads();
     Time::SetScale(1);
-    Scenes::OnLoaded().Subscribe(this, [this](Scene&, LoadMode) { After(kLingerSeconds, [this] { Owner().Destroy(); }); });
+    Scenes::OnLoaded().Subscribe(this,
+                                 [this](Scene&, LoadMode) { After(kLingerSeconds, [this] { Owner().Destroy(); }); });
 }
 
 }  // namespace tarnhill

@@ -60,7 +60,8 @@ void RecordAppVersion() {
 }
 
 void LogVisit() {
-    QelFirebaseHelper::LogFireBaseEvent("install_day", "day_count", std::to_string(DateMaster::DaysSinceInstall()), false);
+    QelFirebaseHelper::LogFireBaseEvent("install_day", "day_count", std::to_string(DateMaster::DaysSinceInstall()),
+                                        false);
     if (ClaimOneTimeFlag("FTUE_Intro")) QelFirebaseHelper::LogFireBaseEvent("ftue_intro_screen", "tap", "tap", false);
 }
 
