@@ -3,6 +3,7 @@
 #include "content/cars/CarTemplate.h"
 #include "content/dialogs/Dialogs.h"
 #include "content/hud/Hud.h"
+#include "content/figures/Avatars.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
 #include "content/rules/CityRules.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// The order gives the scenes their build positions; the game starts with the first.
 void RegisterGame() {
+    RegisterAvatars();
     RegisterCars();
     RegisterRules();
     RegisterHud();
