@@ -2,8 +2,8 @@
 
 #include "content/cars/CarTemplate.h"
 #include "content/dialogs/Dialogs.h"
-#include "content/hud/Hud.h"
 #include "content/figures/Avatars.h"
+#include "content/hud/Hud.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
 #include "content/rules/CityRules.h"

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "support/EngineTest.h"
 
 namespace tarnhill {

@@ -19,11 +19,12 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenY) {
 
 TEST(Strings, CompositeFormats) {
     const FormatArgs args{7, 1234.5f, "car"};
-    const std::pair<const char*, const char*> good[] = {
-        {"{2} {0} {1}", "car 7 1234.5"}, {"{0:D3}|{0:00}", "007|07"},     {"{1:F0}|{1:N2}", "1235|1,234.50"},
-        {"{1:0.##} m", "1234.5 m"},      {"[{0,3}|{2,-4}]", "[  7|car ]"}, {"{{{0}}}", "{7}"}};
+    const std::pair<const char*, const char*> good[] = {{"{2} {0} {1}", "car 7 1234.5"},    {"{0:D3}|{0:00}", "007|07"},
+                                                        {"{1:F0}|{1:N2}", "1235|1,234.50"}, {"{1:0.##} m", "1234.5 m"},
+                                                        {"[{0,3}|{2,-4}]", "[  7|car ]"},   {"{{{0}}}", "{7}"}};
     for (const auto& [format, text] : good) EXPECT_EQ(FormatComposite(format, args), text);
-    for (const char* bad : {"{3}", "{", "}", "{x}", "{-1}", "{1:D2}", "{0,999999}"}) EXPECT_FALSE(TryFormatComposite(bad, args)) << bad;
+    for (const char* bad : {"{3}", "{", "}", "{x}", "{-1}", "{1:D2}", "{0,999999}"})
+        EXPECT_FALSE(TryFormatComposite(bad, args)) << bad;
 }
 
 TEST(Strings, CaseAndNumbers) {
@@ -43,7 +44,8 @@ TEST(Calendar, ReadsAndWritesItsForms) {
     const TimeSpan offset = TimeSpan::FromMinutes(-210);
     const DateTime precise = *utc + TimeSpan{1234567};
     EXPECT_EQ(DateTime::ParseIso((precise + offset).ToIso(offset)), precise);
-    for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday"}) EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
+    for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday"})
+        EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
 }
 
 TEST(Json, ReadsLenientlyAndRefusesWhatIsBroken) {
@@ -60,7 +62,9 @@ TEST(Json, ReadsLenientlyAndRefusesWhatIsBroken) {
 
 TEST(AssetField, AMistakeNamesFileAndField) {
     try {
-        AssetField::Parse(R"({"spots": [{"width": 2}, {"width": "wide"}]})", "level.json")["spots"].Items()[1]["width"].Float();
+        AssetField::Parse(R"({"spots": [{"width": 2}, {"width": "wide"}]})", "level.json")["spots"]
+            .Items()[1]["width"]
+            .Float();
         FAIL();
     } catch (const AssetError& error) {
         EXPECT_STREQ(error.what(), "level.json: spots[1].width: expected a number");

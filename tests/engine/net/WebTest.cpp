@@ -1,6 +1,5 @@
-#include "engine/net/Web.h"
-
 #include "engine/device/Device.h"
+#include "engine/net/Web.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
