@@ -201,10 +201,10 @@ private:
         SceneObject& lamps = root.AddChild("TailLamps");
         model.exterior.push_back(&lamps);
         model.brakeGlass =
-            &lamps.Add<MeshRenderer>(LampGlass(Finish::TailLamp, 0), Material::Lit(Color::Hex(0x9E1018), 0.5f));
+            &lamps.Add<MeshRenderer>(LampGlass(Finish::TailLamp, 0), Material::Lit(Color::Hex(0x8C0C14), 0.5f));
         model.litBrakeGlass = Material::Unlit(kBrakeColor);
         model.brakeLamps = {&AddLamp(lamps, "BrakeLamps")};
-        LightUp(*model.brakeLamps[0], Finish::TailLamp, kBrakeColor, 0.36f);
+        LightUp(*model.brakeLamps[0], Finish::TailLamp, kBrakeColor, 0.28f);
         model.reverseLamps = {&AddLamp(lamps, "ReverseLamps")};
         LightUp(*model.reverseLamps[0], Finish::ReverseLamp, kWhite, 0.2f);
 
@@ -234,10 +234,11 @@ private:
         const float driverZ = cockpit.Hip().z;
         const auto isBonnet = [&](const Facet& facet) {
             const bool isSkin = facet.zone <= Zone::End || facet.zone >= Zone::Arch;
-            return isSkin && facet.zone != Zone::Lining && facet.Center().z > driverZ;
+            return isSkin && facet.zone != Zone::Lining && facet.zone != Zone::Underside && facet.Center().z > driverZ;
         };
         AddPiece(*model.interior, "Bonnet", Collect(isBonnet)).receiveShadows = false;
         MeshBuilder cabin = Collect([](const Facet& facet) { return facet.zone == Zone::Lining; });
+        cockpit.RaiseRoof(cabin.Data());
         cockpit.AddFurniture(cabin);
         cockpit.AddInstruments(cabin);
         // The shadow map is far too coarse for what is an arm's length away.

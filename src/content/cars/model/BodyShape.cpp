@@ -176,7 +176,7 @@ std::vector<Vec3> BodyShape::CabinRing(float t) const {
         std::vector<Vec3> points{{0, 0, span.y}};
         if (rounded) points.push_back({0.55f, 0, span.y - bow * 0.3f});
         points.push_back({1, kPillarHalfWidth, front});
-        const int sideSteps = rounded ? 4 : 1;
+        const int sideSteps = SideColumns();
         for (int i = 0; i <= sideSteps; ++i)
             points.push_back({1, 0, Lerp(front - pillar, back + pillar, 1.f * i / sideSteps)});
         points.push_back({1, pillar, back});
@@ -189,7 +189,8 @@ std::vector<Vec3> BodyShape::CabinRing(float t) const {
     const float inwards = rounded ? t - 0.3f * t * (1 - t) : t;
     std::vector<Vec3> ring;
     for (std::size_t i = 0; i < low.size(); ++i) {
-        const float baseWidth = DeckHalfWidth(Clamp(low[i].z, low.rbegin()[rounded ? 3 : 2].z, low[rounded ? 3 : 2].z));
+        const float baseWidth =
+            DeckHalfWidth(Clamp(low[i].z, low.rbegin()[EndColumns() + 1].z, low[EndColumns() + 1].z));
         const float baseX = low[i].x * (baseWidth - low[i].y);
         const float roofX = high[i].x * (std::min(cabin.roofHalfWidth, baseWidth) - high[i].y);
         const float y = Lerp(Deck(baseX, low[i].z) - 0.015f, RoofEdge(high[i].z), t);
@@ -204,9 +205,14 @@ std::vector<Vec2> BodyShape::CabinPlan() const {
     return plan;
 }
 
+Vec2 BodyShape::CabinSpan() const {
+    const std::vector<Vec2> plan = CabinPlan();
+    return {plan.rbegin()[EndColumns()].y, plan[EndColumns()].y};
+}
+
 void BodyShape::DressGreenhouse(Facet& facet, int row, int column) const {
     const CarDescription::Cabin& cabin = car.cabin;
-    const int endColumns = rounded ? 2 : 1, sideColumns = rounded ? 4 : 1;
+    const int endColumns = EndColumns(), sideColumns = SideColumns();
     const int firstGlassRow = detail == Detail::High ? 1 : 0;
     const int lastGlassRow = firstGlassRow + rounded;
     const int side = column - endColumns - 1;

@@ -26,6 +26,8 @@ public:
     float Flank(float y, float z) const;
     /// The (x, z) outline of the cabin where it meets the deck, from the front to the rear.
     std::vector<Vec2> CabinPlan() const;
+    /// The z at which the back and the windscreen meet their pillars.
+    Vec2 CabinSpan() const;
 
 private:
     /// (x, y) points from the middle of the underside round to the middle of the deck.
@@ -35,6 +37,9 @@ private:
     Vec3 ShapeEnds(Vec3 point) const;
     /// The cabin's outline at a share `t` of its height, from the middle of the windscreen to that of the back.
     std::vector<Vec3> CabinRing(float t) const;
+    /// The facets across half the windscreen, and along the side windows.
+    int EndColumns() const { return rounded ? 2 : 1; }
+    int SideColumns() const { return rounded ? 4 : 1; }
     float RoofEdge(float z) const;
     void DressGreenhouse(Facet& facet, int row, int column) const;
 

@@ -14,9 +14,10 @@ constexpr float kFar = 100;
 constexpr float kDecalLift = 0.004f;
 constexpr float kDecalSpacing = 0.002f;
 constexpr float kSeamHalfWidth = 0.005f;
+constexpr float kLedge = 0.03f;  ///< The deck reaches this far in under the glass.
 constexpr Finish kShadow{Finish::Matt, Color::Hex(0x0E0F12)};
-constexpr Finish kHeadlining{Finish::Matt, Color::Hex(0x8E9199)};
-constexpr Finish kDoorCard{Finish::Matt, Color::Hex(0x3B3F48)};
+constexpr Finish kHeadlining{Finish::Matt, Color::Hex(0xB4B6BC)};
+constexpr Finish kDoorCard{Finish::Matt, Color::Hex(0x4A4F5B)};
 
 template <class... Zones>
 Shell::Filter In(Zones... zones) {
@@ -161,23 +162,21 @@ private:
         AddWell({{0, span.y}, {x, span.y}, {x, span.x}, {0, span.x}}, car.bed->floor, kDoorCard, Zone::Arch);
     }
 
+    /// The x of the cabin's inner walls.
+    float CabinWallX() const {
+        const Vec2 span = shape.CabinSpan();
+        return std::min(shape.DeckHalfWidth(span.x + kLedge), shape.DeckHalfWidth(span.y - kLedge)) - kLedge * 2;
+    }
+
     void OpenCabin() {
-        constexpr float kLedge = 0.03f;
-        const std::vector<Vec2> plan = shape.CabinPlan();
-        const float front = plan[2].y - kLedge, rear = plan.rbegin()[2].y + kLedge;
-        const float x = std::min(shape.DeckHalfWidth(front), shape.DeckHalfWidth(rear)) - kLedge * 2;
+        const float rear = shape.CabinSpan().x + kLedge, front = shape.CabinSpan().y - kLedge, x = CabinWallX();
         shell.Remove(Region().Between(kX, -1, x).Between(kZ, rear, front), In(Zone::Deck));
-        // What is left of the deck under the glass is dashboard and parcel shelf.
-        std::vector<Vec2> inner{{-1, plan.front().y}};
-        for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, plan.size() - 4,
-                              plan.size() - 3, plan.size() - 2, plan.size() - 1}) {
-            if (inner.back().y > plan[i].y || i == 0) inner.push_back(plan[i]);
+        // What is left of the deck under the glass is dashboard, window ledge and parcel shelf.
+        const std::vector<Vec2> plan = shape.CabinPlan();
+        for (std::size_t i = 1; i < plan.size(); ++i) {
+            const Region strip = Region::Prism({{-1, plan[i - 1].y}, plan[i - 1], plan[i], {-1, plan[i].y}}, kX, kZ);
+            shell.Cut(strip, In(Zone::Deck), [](Facet& piece) { piece = {piece.corners, kTrim, Zone::Lining}; });
         }
-        inner.push_back({-1, plan.back().y});
-        shell.Cut(Region::Prism(inner, kX, kZ), In(Zone::Deck), [](Facet& piece) {
-            piece.finish = kTrim;
-            piece.zone = Zone::Lining;
-        });
         AddWell({{0, front}, {x, front}, {x, rear}, {0, rear}}, shape.Sill((front + rear) / 2) + 0.12f, kDoorCard,
                 Zone::Lining);
         // The rear wheels reach into the cabin's corners.
@@ -232,25 +231,39 @@ private:
     float DoorBottom() const { return shape.Sill((car.door.x + car.door.y) / 2) + 0.11f; }
 
     void CutDoor() {
-        const Region leaf = Region().Between(kZ, car.door.x, car.door.y).Between(kY, DoorBottom(), kFar);
-        const float inner = shape.DeckHalfWidth(car.door.y) * 0.7f;
-        const auto belongs = [&](const Facet& facet) {
-            return In(Zone::Flank, Zone::SideWindow)(facet) ||
-                   (facet.zone == Zone::Lining && facet.Normal().x < -0.9f && facet.Center().x > inner);
-        };
-        shell.Cut(leaf, belongs, [](Facet& piece) { piece.onDoor = true; });
+        const float wall = CabinWallX();
+        const Region leaf = Region()
+                                .Between(kZ, car.door.x, car.door.y)
+                                .Between(kY, DoorBottom() + 0.011f, kFar)
+                                .Between(kX, wall - 0.01f, kFar);
+        shell.Cut(leaf, In(Zone::Flank, Zone::Deck, Zone::Lining), [](Facet& piece) { piece.onDoor = true; });
+        shell.Cut(Region().Between(kZ, car.door.x, car.door.y), In(Zone::SideWindow),
+                  [](Facet& piece) { piece.onDoor = true; });
+
+        // Both the leaf and the body need closing where they were cut apart.
+        const float z = car.door.x, low = DoorBottom(), high = Belt(z) - 0.02f;
+        std::vector<Vec3> edge{{wall, high, z}, {wall, low, z}};
+        for (float y : {low, (low + high) / 2, high - car.hull.shoulder, high})
+            edge.push_back({shape.Flank(y, z) - 0.015f, y, z});
+        for (bool onLeaf : {true, false}) {
+            Shell jamb;
+            jamb.AddMesh(MeshBuilder().Polygon(edge, onLeaf ? -kForward : kForward).Take(), {}, Zone::Underside);
+            for (Facet& facet : jamb.facets) shell.facets.emplace_back(std::move(facet)).onDoor = onLeaf;
+        }
     }
 
     void AddLining() {
         for (std::size_t i = 0, count = shell.facets.size(); i < count; ++i) {
-            const Facet& outer = shell.facets[i];
-            const bool aboveDeck = outer.zone >= Zone::Screen && outer.zone <= Zone::Roof;
-            if (outer.finish.kind == Finish::Glass || !(aboveDeck || (outer.onDoor && outer.zone == Zone::Flank)))
-                continue;
-            Facet inner = outer.Flipped();
-            inner.finish =
-                inner.Center().y > Belt(inner.Center().z) + 0.09f && !car.cabin.open ? kHeadlining : kDoorCard;
-            inner.zone = Zone::Lining;
+            Facet inner = shell.facets[i].Flipped();
+            const bool isGlass = inner.finish.kind == Finish::Glass;
+            if (inner.zone < Zone::Screen || inner.zone > Zone::Roof) continue;
+            // Glass needs an inside only where that can be seen from outside.
+            if (isGlass && !inner.onDoor && !car.cabin.open) continue;
+            if (!isGlass) {
+                const bool isLedge = inner.zone != Zone::Pillar && inner.Center().y < Belt(inner.Center().z) + 0.09f;
+                inner.finish = isLedge || car.cabin.open ? kDoorCard : kHeadlining;
+                inner.zone = Zone::Lining;
+            }
             shell.facets.push_back(inner);
         }
     }
@@ -277,7 +290,7 @@ private:
 
     void AddMirror() {
         if (car.mirrorSize <= 0) return;
-        const float z = std::min(car.door.y, shape.CabinPlan()[3].y) - 0.08f;
+        const float z = std::min(car.door.y - 0.08f, shape.CabinSpan().y - 0.17f);
         const Vec3 size = Vec3{0.19f, 0.115f * car.mirrorSize, 0.09f} * std::min(car.mirrorSize, 1.f);
         const Vec3 foot{shape.DeckHalfWidth(z), Belt(z), z};
         const Vec3 head{shape.Flank(foot.y - 0.2f, z) + size.x * 0.42f, foot.y + 0.04f + size.y / 2, z};
@@ -415,21 +428,26 @@ void PaintFinish(MeshBuilder& builder, Finish finish, bool lampsOn) {
 }
 
 void AddGroundShade(MeshBuilder& builder, Vec3 carSize) {
-    constexpr float kHeight = 0.03f, kFade = 0.3f;
+    constexpr float kHeight = 0.03f, kInset = 0.38f, kFade = 0.62f;
     const auto first = static_cast<std::uint32_t>(builder.Data().vertices.size());
-    for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
-        for (float out : {-kFade, kFade}) {
-            builder.Paint(kBlack.WithAlpha(out < 0 ? 0.55f : 0));
-            builder.AddVertex({corner.x * (carSize.x / 2 + out), kHeight, corner.y * (carSize.z / 2 + out)}, kUp);
-        }
+    // Each corner is one dark vertex with a fan of three clear ones around it.
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 diagonal = HeadingDirection(45 + 90.f * corner);
+        const Vec3 dark{Sign(diagonal.x) * (carSize.x / 2 - kInset), kHeight,
+                        Sign(diagonal.z) * (carSize.z / 2 - kInset)};
+        builder.Paint(kBlack.WithAlpha(0.55f)).AddVertex(dark, kUp);
+        for (float turn : {0.f, 45.f, 90.f})
+            builder.Paint(kClear).AddVertex(dark + HeadingDirection(90.f * corner + turn) * kFade, kUp);
     }
-    for (std::uint32_t inner = 0; inner < 8; inner += 2) {
-        const std::uint32_t next = (inner + 2) % 8;
-        builder.AddTriangle(first + inner, first + inner + 1, first + next + 1);
-        builder.AddTriangle(first + inner, first + next + 1, first + next);
+    for (std::uint32_t corner = 0; corner < 4; ++corner) {
+        const std::uint32_t dark = first + corner * 4, next = first + (corner + 1) % 4 * 4;
+        builder.AddTriangle(dark, dark + 1, dark + 2);
+        builder.AddTriangle(dark, dark + 2, dark + 3);
+        builder.AddTriangle(dark, dark + 3, next + 1);
+        builder.AddTriangle(dark, next + 1, next);
     }
-    builder.AddTriangle(first, first + 2, first + 4);
-    builder.AddTriangle(first, first + 4, first + 6);
+    builder.AddTriangle(first, first + 4, first + 8);
+    builder.AddTriangle(first, first + 8, first + 12);
 }
 
 MaterialPtr GroundShadeMaterial() {

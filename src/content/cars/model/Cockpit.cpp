@@ -3,7 +3,7 @@
 namespace tarnhill {
 namespace {
 
-constexpr Color kDash = Color::Hex(0x343842);
+constexpr Color kDash = Color::Hex(0x434955);
 constexpr Color kDark = Color::Hex(0x17191E);
 constexpr Color kMetal = Color::Hex(0xAEB4BD);
 constexpr Color kMarks = Color::Hex(0xEAF4FF);
@@ -14,6 +14,9 @@ constexpr Vec3 kToDials{0, -0.255f, 0.72f};
 constexpr Vec3 kToWheel{0, -0.315f, 0.56f};
 constexpr Vec3 kToHip{0, -0.6f, 0.02f};
 constexpr float kToFascia = 0.76f;
+
+constexpr float kEyeAboveDash = 0.33f;
+constexpr float kComfortableHeadroom = 0.72f;  ///< Above the dashboard; enough to see a traffic light.
 
 constexpr float kDialRadius = 0.056f;
 constexpr float kDialSweep = 220;
@@ -26,22 +29,24 @@ Vec3 DialDirection(float share) { return Euler(0, 0, kDialSweep * (0.5f - share)
 }  // namespace
 
 Cockpit::Cockpit(const CarDescription& description, const BodyShape& body)
-    : car(description), shape(body), screenZ(body.CabinPlan()[2].y) {
+    : car(description), shape(body), screenZ(body.CabinSpan().y) {
     const float z = std::min(screenZ - 0.92f, car.cabin.roof.y - 0.42f);
     halfWidth = std::min(shape.DeckHalfWidth(z), shape.DeckHalfWidth(screenZ)) - 0.05f;
     dashTop = shape.Deck(halfWidth / 2, screenZ);
     const float headroom = car.cabin.height - std::min(car.cabin.header, 0.5f) - car.cabin.arch - dashTop;
-    eye = {-halfWidth * 0.48f, dashTop + Clamp(headroom * 0.56f, 0.235f, 0.36f), z};
+    head = {-halfWidth * 0.48f, dashTop + Clamp(headroom * 0.56f, 0.2f, kEyeAboveDash), z};
+    eye = {head.x, dashTop + kEyeAboveDash, z};
+    stretch = std::max(kComfortableHeadroom / std::max(headroom, 0.2f), 1.f);
 }
 
 Pose Cockpit::DashboardView() const { return {eye - kForward * 0.06f, Euler(6.5f, 0, 0)}; }
 
 Pose Cockpit::BonnetView() const {
-    const float z = car.cabin.base.y + 0.02f;
-    return {{0, shape.Deck(0, z) + 0.3f, z}, Euler(5, 0, 0)};
+    const float z = car.cabin.base.y;
+    return {{0, shape.Deck(0, z) + 0.33f, z - 0.33f}, Euler(5, 0, 0)};
 }
 
-Vec3 Cockpit::Hip() const { return eye + kToHip; }
+Vec3 Cockpit::Hip() const { return head + kToHip; }
 Pose Cockpit::SteeringColumn() const { return {eye + kToWheel, Euler(20, 0, 0)}; }
 
 Pose Cockpit::Dial(bool isSpeedometer) const {
@@ -57,7 +62,7 @@ void Cockpit::AddSeat(MeshBuilder& builder, Vec3 hip, float width) const {
 void Cockpit::AddFurniture(MeshBuilder& builder) const {
     for (int row = 0; row < car.cabin.seatRows; ++row) {
         const Vec3 hip = Hip() - kForward * (row * kRowSpacing);
-        if (row > 0 && hip.z - 0.2f < car.cabin.roof.x - 0.1f) break;
+        if (row > 0 && hip.z < std::max(car.cabin.roof.x + 0.1f, car.cabin.base.x + 0.45f)) break;
         builder.BothSides([&] { AddSeat(builder, hip, std::min(halfWidth * 0.72f, 0.7f)); });
     }
     const float fascia = eye.z + kToFascia;
@@ -99,7 +104,7 @@ void Cockpit::AddInstruments(MeshBuilder& builder) const {
     AddDialFace(builder, false);
 
     // The middle of the dashboard: a map screen with a vent on either side.
-    builder.Push({0, dashTop - 0.04f, eye.z + kToFascia - 0.02f}, Euler(8, 0, 0));
+    builder.Push({0, dashTop - 0.01f, eye.z + kToFascia - 0.02f}, Euler(8, 0, 0));
     builder.Paint(kDark).BevelledBox({0, 0, 0.01f}, {0.24f, 0.15f, 0.03f}, 0.01f);
     builder.Paint(Color::Hex(0x2D5F86), 0, 0.9f).Panel({0, 0, -0.006f}, {0.21f, 0.12f}, -kForward);
     builder.Paint(Color::Hex(0x7FA9C9), 0, 0.9f).Panel({0, 0.025f, -0.007f}, {0.21f, 0.008f}, -kForward);
@@ -114,12 +119,19 @@ void Cockpit::AddInstruments(MeshBuilder& builder) const {
     }
     builder.Pop();
 
-    const Vec3 mirror{0, eye.y + 0.14f, eye.z + 0.62f};
+    const Vec3 mirror{0, eye.y + 0.155f, eye.z + 0.62f};
     if (car.cabin.open || mirror.y + 0.2f < car.cabin.height - car.cabin.header - 0.2f) return;
     builder.Paint(kDark)
         .BevelledBox(mirror, {0.2f, 0.06f, 0.025f}, 0.011f)
         .Beam(mirror, mirror + Vec3{0, 0.3f, -0.05f}, Vec2{0.015f});
     builder.Paint(Color::Hex(0xA9C4DA), 0.5f).Panel(mirror - kForward * 0.0135f, {0.178f, 0.04f}, -kForward);
+}
+
+void Cockpit::RaiseRoof(MeshData& lining) const {
+    for (Vertex& vertex : lining.vertices) {
+        const float deck = std::max(dashTop, shape.Deck(vertex.position.x, vertex.position.z)) + 0.04f;
+        vertex.position.y += std::max(vertex.position.y - deck, 0.f) * (stretch - 1);
+    }
 }
 
 void Cockpit::AddSteeringWheel(MeshBuilder& builder) {
@@ -140,15 +152,15 @@ void Cockpit::AddNeedle(MeshBuilder& builder) {
 
 void Cockpit::AddDriver(MeshBuilder& builder) const {
     constexpr Color kSkin = Color::Hex(0xE2AE8A), kShirt = Color::Hex(0x3D8BD9);
-    const Vec3 head = -kToHip - Vec3{0, 0.02f, 0.06f};
-    builder.Paint(kSkin).Sphere(head, {0.085f, 0.1f, 0.092f}, 8);
-    builder.Paint(Color::Hex(0x4A3222)).Sphere(head + Vec3{0, 0.025f, -0.02f}, {0.093f, 0.088f, 0.095f}, 8);
+    const Vec3 skull = -kToHip - Vec3{0, 0.02f, 0.06f};
+    builder.Paint(kSkin).Sphere(skull, {0.085f, 0.1f, 0.092f}, 8);
+    builder.Paint(Color::Hex(0x4A3222)).Sphere(skull + Vec3{0, 0.025f, -0.02f}, {0.093f, 0.088f, 0.095f}, 8);
     builder.Paint(kShirt)
         .Push({0, 0.23f, -0.04f}, Euler(-8, 0, 0))
         .BevelledBox({}, {0.34f, 0.48f, 0.19f}, 0.06f, Shading::Smooth)
         .Pop();
     builder.BothSides([&] {
-        const Vec3 hand = kToWheel - kToHip + Vec3{kWheelRadius, 0.02f, -0.02f};
+        const Vec3 hand = SteeringColumn().position - Hip() + Vec3{kWheelRadius, 0.02f, -0.02f};
         builder.Paint(kShirt).Tube({{0.18f, 0.4f, -0.05f}, {0.22f, 0.24f, 0.22f}, hand}, 0.042f, 5);
         builder.Paint(kSkin).Sphere(hand, Vec3{0.042f}, 5);
         builder.Paint(Color::Hex(0x2C3A55))

@@ -20,6 +20,8 @@ public:
     void AddFurniture(MeshBuilder& builder) const;
     /// What only the driver sees: dials, vents, screen and mirror.
     void AddInstruments(MeshBuilder& builder) const;
+    /// Makes the lining of a low car taller, so that its windscreen is more than a slit from inside.
+    void RaiseRoof(MeshData& lining) const;
     /// Around the origin, in the frames of `SteeringColumn`, `Dial` and `Hip`.
     static void AddSteeringWheel(MeshBuilder& builder);
     static void AddNeedle(MeshBuilder& builder);
@@ -34,7 +36,9 @@ private:
     float screenZ;    ///< Where the windscreen meets its pillars.
     float halfWidth;  ///< Inside the doors.
     float dashTop;
-    Vec3 eye;
+    Vec3 head;      ///< Of the figure that is seen from outside.
+    Vec3 eye;       ///< Of the dashboard view; above `head` in a low car.
+    float stretch;  ///< How much taller the windows are in that view.
 };
 
 }  // namespace tarnhill

@@ -69,7 +69,9 @@ void AddPlainWheel(MeshBuilder& builder, const CarDescription::Wheels& wheels, f
     const float radius = wheels.radius / std::cos(kPi / kPlainSides);
     StandUp(builder).Paint(kRubber).Lathe({{radius, -width / 2}, {radius, width / 2}}, kPlainSides);
     builder.Disc({0, width / 2, 0}, radius, kUp, kPlainSides);
-    builder.Paint(wheels.rimColor).Disc({0, width / 2 + 0.01f, 0}, wheels.radius * wheels.rim, kUp, 8).Pop();
+    builder.Paint(wheels.rimColor.Shaded(0.85f))
+        .Disc({0, width / 2 + 0.01f, 0}, wheels.radius * wheels.rim * 0.9f, kUp, 8);
+    builder.Paint(kRubber).Disc({0, width / 2 + 0.02f, 0}, wheels.radius * 0.2f, kUp, 5).Pop();
 }
 
 }  // namespace tarnhill
