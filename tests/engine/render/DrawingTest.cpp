@@ -1,0 +1,160 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+
+/// A camera that looks down on the origin from the south, and the pictures that it takes.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        camera.Owner().SetPosition({0, 8, -10});
+        camera.Owner().LookAt({});
+        camera.clear = Camera::Clear::Color;
+        lighting.fog = false;
+    }
+
+    static MeshRenderer& Add(MeshBuilder& shape, MaterialPtr material) {
+        return SceneObject::Create("Thing").Add<MeshRenderer>(shape.Build(), std::move(material));
+    }
+    static MeshRenderer& AddFloor(MaterialPtr material, float size = 60) {
+        return Add(MeshBuilder().Panel({}, Vec2{size}, kUp), std::move(material));
+    }
+
+    /// Draws a frame and gives the colour where a point of the world shows.
+    Color Seen(Vec3 point) {
+        GetEngine().Draw();
+        const Bitmap screen = Graphics::ReadScreen();
+        const Vec3 pixel = camera.WorldToScreenPoint(point);
+        return screen.At(static_cast<int>(pixel.x), screen.height - 1 - static_cast<int>(pixel.y));
+    }
+
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    Lighting& lighting = RenderSettings::CurrentLighting();
+};
+
+TEST_F(DrawingTest, ThingsShowWhereTheCameraSaysAtEveryQualityAndResolution) {
+    Add(MeshBuilder().Box({4, 0, 3}, Vec3{1}), Material::Unlit(kRed.WithAlpha(0)));
+    Add(MeshBuilder().Panel({4, 0, 0}, Vec2{1}, -kForward), Material::Unlit(kGreen)).Owner().SetLocalScale({-1, 1, 1});
+    for (auto [quality, width] : {std::pair{0, 0}, {1, 320}, {2, 0}, {2, 320}}) {
+        RenderSettings::Get().qualityLevel = quality;
+        RenderSettings::Get().resolutionWidth = width;
+        EXPECT_EQ(Seen({4, 0, 3}), kRed) << "an opaque material ignores alpha";
+        EXPECT_EQ(Seen({-4, 0, 0}), kGreen) << "a mirrored object keeps its front";
+        EXPECT_EQ(Seen({-4, 0, 3}), kBlack);
+    }
+}
+
+TEST_F(DrawingTest, ShadowsFollowTheirCastersWhetherStaticOrNot) {
+    lighting.sunDirection = {1, -1, 0};
+    AddFloor(Material::Lit(kGrey));
+    const float sunny = Seen({3, 0, 0}).r;
+    for (bool isStatic : {false, true}) {
+        MeshRenderer& box = Add(MeshBuilder().Box({0, 3, 0}, Vec3{2}), Material::Lit());
+        box.isStatic = isStatic;
+        EXPECT_LT(Seen({3, 0, 0}).r, sunny - 0.1f);
+        box.Owner().SetPosition({-7, 0, 0});
+        EXPECT_NEAR(Seen({3, 0, 0}).r, sunny, 0.01f);
+        EXPECT_LT(Seen({-4, 0, 0}).r, sunny - 0.1f);
+        box.SetEnabled(false);
+        EXPECT_NEAR(Seen({-4, 0, 0}).r, sunny, 0.01f);
+    }
+}
+
+TEST_F(DrawingTest, MarkingsWinOverTheRoadFarAwayButNotOverWhatStandsOnIt) {
+    camera.nearClip = 0.1f;
+    camera.Owner().SetPose({{0, 2, -100}, {}});
+    const MaterialPtr paint = Material::Unlit(kGreen);
+    paint->decalLayer = 1;
+    Add(MeshBuilder().Panel({}, {40, 180}, kUp), paint);
+    AddFloor(Material::Unlit(kRed), 900);
+    Add(MeshBuilder().Block({3, 0, -80}, {1, 0.2f, 1}), Material::Unlit(kBlue));
+    for (float z : {-85.f, -50.f, 20.f}) EXPECT_EQ(Seen({0, 0, z}), kGreen) << z;
+    EXPECT_EQ(Seen({3, 0.08f, -80.5f}), kBlue);
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTextures) {
+    camera.cullingMask = MaskOf(0);
+    camera.clear = Camera::Clear::DepthOnly;
+    Camera& backdrop = SceneObject::Create("Backdrop").Add<Camera>();
+    backdrop.depth = -1;
+    backdrop.clear = Camera::Clear::Color;
+    backdrop.backgroundColor = kBlue;
+    backdrop.cullingMask = 0;
+
+    // This one films a red wall in the upper half of its view.
+    Camera& portrait = SceneObject::Create("Portrait").Add<Camera>();
+    portrait.targetTexture = Texture::RenderTarget(32, 32);
+    portrait.clear = Camera::Clear::Color;
+    portrait.backgroundColor = kClear;
+    portrait.cullingMask = MaskOf(5);
+    Add(MeshBuilder().Panel({0, 5, 2}, Vec2{10}, -kForward), Material::Unlit(kRed)).Owner().layer = 5;
+    Add(MeshBuilder().Panel({}, Vec2{6}, -kForward), Material::Transparent(kWhite, portrait.targetTexture));
+
+    EXPECT_EQ(Seen({0, 2, 0}), kRed);
+    EXPECT_EQ(Seen({0, -2, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, BlendedSurfacesGoBySortingOrderThenDistance) {
+    MeshRenderer& upper = AddFloor(Material::Transparent(kRed));
+    upper.Owner().SetPosition(kUp);
+    MeshRenderer& lower = AddFloor(Material::Transparent(kGreen));
+    EXPECT_EQ(Seen({}), kRed);
+    lower.sortingOrder = 1;
+    EXPECT_EQ(Seen({}), kGreen);
+    upper.sortingLayerName = "Foreground";
+    EXPECT_EQ(Seen({}), kRed);
+}
+
+TEST_F(DrawingTest, LayersAreCulledByDistanceAndLargeMeshesPieceByPiece) {
+    MeshBuilder row;
+    for (int i = 0; i < 400; ++i) row.Box({0, 0, i * 2.f - 20}, Vec3{1});
+    Add(row, Material::Unlit(kRed)).Owner().layer = 3;
+    camera.layerCullDistances[3] = 100;
+    EXPECT_EQ(Seen({0, 0, 70}), kRed);
+    EXPECT_LT(Graphics::LastFrame().triangles, 100 * 12);
+    camera.cullDistanceMultiplier = 0.4f;
+    EXPECT_EQ(Seen({0, 0, 70}), kBlack);
+    EXPECT_EQ(Seen({}), kRed);
+}
+
+TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
+    lighting.sunColor = lighting.skyAmbient = lighting.groundAmbient = kBlack;
+    AddFloor(Material::Lit(kGrey));
+    Add(MeshBuilder().Paint(kGreen, 0, 1).Box({-5, 1, 0}, Vec3{1}), Material::Lit());
+    EXPECT_EQ(Seen({-5, 1, 0}), kBlack);
+
+    lighting.night = 1;
+    SceneObject& lamp = SceneObject::Create("Lamp");
+    lamp.SetPose({{4, 4, 0}, Euler(90, 0, 0)});
+    lamp.Add<Light>();
+    EXPECT_EQ(Seen({-5, 1, 0}), kGreen);
+    EXPECT_GT(Seen({4, 0, 0}).r, 0.3f);
+    EXPECT_EQ(Seen({0, 0, 0}), kBlack);
+}
+
+TEST_F(DrawingTest, EveryKindOfMaterialDrawsWithEveryEffectAtOnce) {
+    camera.clear = Camera::Clear::Sky;
+    lighting.stars = lighting.wetness = lighting.snow = 0.5f;
+    for (int i = 0; i < 2; ++i) SceneObject::Create("Lamp").Add<Light>().kind = Light::Kind::Point;
+    for (Blend blend : {Blend::Opaque, Blend::Cutout, Blend::Alpha, Blend::Additive}) {
+        const Color before = Seen({});
+        MeshRenderer& floor = AddFloor(std::make_shared<Material>(
+            Material{.color = kRed, .texture = Texture::White(), .blend = blend, .gloss = 0.5f, .weathered = true}));
+        EXPECT_NE(Seen({}), before);
+        floor.SetEnabled(false);
+    }
+}
+
+}  // namespace
+}  // namespace tarnhill

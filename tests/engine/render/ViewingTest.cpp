@@ -1,0 +1,68 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Skyline.h"
+#include "support/EngineTest.h"
+
+namespace tarnhill {
+namespace {
+
+using ViewingTest = EngineTest;
+
+TEST_F(ViewingTest, ScreenPointsAndWorldPointsConvertBothWays) {
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.Owner().SetPose({{3, 2, 1}, Euler(0, 90, 0)});
+    camera.fieldOfView = 90;
+    camera.orthographicSize = 10;
+    const Vec3 atTopEdge{13, 12, 1}, aside{13, 0, 4};
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        EXPECT_LT(Distance(camera.WorldToScreenPoint(atTopEdge), Vec3(Screen::Width() / 2, Screen::Height(), 10)),
+                  0.01f);
+        const Vec3 onScreen = camera.WorldToScreenPoint(aside);
+        EXPECT_LT(onScreen.x, Screen::Width() / 2);
+        EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), aside), 0.001f);
+        const Ray ray = camera.ScreenPointToRay(Vec2(onScreen));
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, aside)), aside), 0.001f);
+        EXPECT_TRUE(camera.GetFrustum().Intersects(Bounds::FromCenter(atTopEdge + kUp * 0.9f, Vec3{2})));
+        EXPECT_FALSE(camera.GetFrustum().Intersects(Bounds::FromCenter(atTopEdge + kUp * 2.5f, Vec3{2})));
+        EXPECT_FALSE(camera.GetFrustum().Intersects(Bounds::FromCenter({-5, 2, 1}, Vec3{2})));
+    }
+}
+
+TEST_F(ViewingTest, BuildingsHideOnlyWhatIsWhollyBehindThem) {
+    // Two overlapping houses due north, where compass directions wrap around.
+    SceneObject::Create("Houses").Add<Occluders>().boxes = {{{-5, 0, 30}, {12, 10, 8}}, {{5, 0, 30}, {8, 10, 12}, 90}};
+    const Skyline skyline({0, 2, 0});
+    const auto hides = [&](Vec3 base, Vec3 size) {
+        return skyline.Hides(Bounds::FromCenter(base + kUp * (size.y / 2), size));
+    };
+
+    EXPECT_TRUE(hides({0, 0, 80}, {40, 8, 10})) << "hidden by both together";
+    EXPECT_FALSE(hides({0, 0, 80}, {10, 40, 10})) << "a tower";
+    EXPECT_FALSE(hides({30, 0, 80}, {10, 8, 10})) << "sticking out at the side";
+    EXPECT_FALSE(hides({0, 0, 20}, {2, 1, 2})) << "in front";
+    EXPECT_FALSE(Skyline({0, 30, 0}).Hides(Bounds::FromCenter({0, 1, 80}, Vec3{2}))) << "seen from above the roofs";
+}
+
+TEST_F(ViewingTest, ParticlesFollowTheirRateAndOutliveTheirEmission) {
+    ParticleSystem& smoke = SceneObject::Create("Smoke").Add<ParticleSystem>();
+    smoke.rate = 20;
+    smoke.lifetime = {2, 2};
+    const std::uint32_t nextGameNumber = RandomStream(Random()).Next();
+    const auto run = [&](int tenths) {
+        while (tenths--) GetEngine().Step(0.1f);
+    };
+
+    run(10);
+    EXPECT_NEAR(smoke.particles.size(), 20, 2);
+    smoke.emissionEnabled = false;
+    run(5);
+    EXPECT_NEAR(smoke.particles.size(), 20, 2);
+    run(16);
+    EXPECT_TRUE(smoke.particles.empty());
+    EXPECT_EQ(Random().Next(), nextGameNumber);
+}
+
+}  // namespace
+}  // namespace tarnhill
