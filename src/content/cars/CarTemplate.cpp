@@ -58,6 +58,9 @@ void AddPhysics(SceneObject& root, const CarModel& model, const CarTuning& tunin
     root.Add<Rigidbody>().mass = tuning.mass;
     SceneObject& colliders = root.AddChild("Colliders");
     Bounds lower = model.lowerBox;
+    for (const SceneObject* wheel : model.wheels) {
+        lower.Include(Bounds::FromCenter(wheel->LocalPosition(), Vec3{model.wheelWidth, 0, 2 * model.wheelRadius}));
+    }
     lower.min.y = kLeastGroundClearance * std::max(1.f, tuning.suspensionTravel / 0.25f);
     AddHull(colliders, "Lower", Tags::kCar, lower);
     if (!model.upperBox.IsEmpty()) AddHull(colliders, "Upper", "", model.upperBox);

@@ -9,8 +9,7 @@ BulletWorld::BulletWorld() {
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone without adding speed.
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-    // Otherwise every step rebalances a share of the static tree.
-    broadphase.m_fupdates = 0;
+    broadphase.setVelocityPrediction(1);  // Boxes that reach ahead need far fewer searches of the static tree.
 }
 
 bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

@@ -74,13 +74,15 @@ struct WheelSolver::Contact {
         const auto row = [&](Vec3 direction) { return Row(body, ground.point, direction, groundVelocity); };
         Contact contact{&wheel, row(ground.normal), row(ahead), row(Cross(ground.normal, ahead)),
                         ground.distance - wheel.radius};
-        contact.Measure();
+        contact.Measure(body.Body().useGravity ? Dot(Physics::kGravity * kStep, ground.normal) : 0);
         return contact;
     }
 
-    void Measure() {
+    /// `gravitySpeed` is what this step's gravity has added along the normal; the damper must not hold that up.
+    void Measure(float gravitySpeed) {
         const float compression = wheel->suspensionDistance - std::max(travelLeft, 0.f);
-        springImpulse = std::max(0.f, wheel->spring * compression - wheel->damper * normal.Speed()) * kStep;
+        const float extensionSpeed = normal.Speed() - gravitySpeed;
+        springImpulse = std::max(0.f, wheel->spring * compression - wheel->damper * extensionSpeed) * kStep;
         forwardGrip = wheel->forwardFriction.Coefficient(ForwardSlip());
         sidewaysGrip = wheel->sidewaysFriction.Coefficient(sideways.Speed());
     }
