@@ -6,6 +6,7 @@
 #include "content/hud/Hud.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
+#include "content/parking/DriverRig.h"
 #include "content/rules/CityRules.h"
 #include "engine/device/Device.h"
 #include "game/Layers.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterCars();
     RegisterRules();
     RegisterHud();
+    RegisterDriverFigures();
     RegisterLevels();
 }
 

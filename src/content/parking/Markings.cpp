@@ -127,7 +127,7 @@ void AddGate(SceneObject& spot, const SpotPlan& plan) {
         Curtain(mesh, {0, 0, -half}, {0, 0, half}, 2.6f, color.WithAlpha(0.5f));
         for (float z : {-half, half}) mesh.Paint(color).Cone({0, 0, z}, {0, 3, z}, 0.12f, 0.03f, 6);
     }
-    SceneObject& marking = spot.AddChild("Marking", kUp * kPaintHeight);
+    SceneObject& marking = spot.AddChild("Marking", kUp * kPaintHeight, Euler(0, -90, 0));
     Show(marking, mesh, Glow());
     Breathe(marking);
     marking.Add<HideWhenLevelEnds>();

@@ -2,7 +2,7 @@
 
 #include "content/parking/Spots.h"
 
-/// The glowing paint and the arrows that show a level's spots. Markings lie in a spot's frame: x along the heading.
+/// The glowing paint and the arrows that show a level's spots. Paint is modelled with x along the heading.
 namespace tarnhill::Markings {
 
 /// Adds the child "Marking", whose paint lies at the height `ground`.

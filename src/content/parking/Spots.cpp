@@ -90,7 +90,7 @@ void MakeBay(MainParker& spot, const SpotPlan& plan) {
 void MakeGate(MainParker& spot, const SpotPlan& plan) {
     spot._checkpoint = true;
     spot.isEndSpot = plan.kind == SpotKind::StopPoint;
-    AddCorner(spot.Owner(), plan, {}, {spot.isEndSpot ? Markings::kStopBoxLength / 2 : kGateDepth, plan.gateWidth});
+    AddCorner(spot.Owner(), plan, {}, {plan.gateWidth, spot.isEndSpot ? Markings::kStopBoxLength / 2 : kGateDepth});
     Markings::AddGate(spot.Owner(), plan);
     spot.VehicleParked.Subscribe([] { AudioSource::PlayDetached(Sounds::Checkpoint()); });
 }
@@ -100,7 +100,7 @@ void MakeGate(MainParker& spot, const SpotPlan& plan) {
 MainParker& BuildSpot(SceneObject& parent, const SpotPlan& plan) {
     const bool isGate = plan.kind == SpotKind::Checkpoint || plan.kind == SpotKind::StopPoint;
     SceneObject& object = parent.AddChild(isGate ? "Checkpoint" : "ParkingSpot");
-    object.SetPose({plan.position, Euler(0, plan.heading - 90, 0)});
+    object.SetPose({plan.position, Euler(0, plan.heading - (isGate ? 0 : 90), 0)});
     MainParker& spot = object.Add<MainParker>();
     spot.NotificationMessage = {!plan.message.empty(), plan.message};
     isGate ? MakeGate(spot, plan) : MakeBay(spot, plan);

@@ -45,7 +45,7 @@ struct SpotPlan {
 };
 
 /// Builds the volumes, the glowing marking and the components of a spot, as a child of `parent`.
-/// The spot object's right axis points along `heading`.
+/// A gate's object faces along `heading`; a bay's object has its right axis there.
 MainParker& BuildSpot(SceneObject& parent, const SpotPlan& plan);
 
 }  // namespace tarnhill

@@ -25,6 +25,26 @@ bool CountFigure(int& count, const InGameCharacterSettings& rig) {
 
 }  // namespace
 
+void CharacterReturnsToPlace::OnStateEnter(Animator& animator) {
+    if (!place) place = animator.Owner().LocalPosition();
+    animator.Owner().SetLocalPosition(*place);
+}
+
+void CharacterWalksToDoor::OnStateUpdate(Animator& animator) {
+    if (!VehicleCharacterSettings::instance) return;
+    SceneObject& figure = animator.Owner();
+    const Vec3 door = VehicleCharacterSettings::instance->DoorWorldPos();
+    figure.LookAt({door.x, figure.Position().y, door.z});
+    figure.SetPosition(MoveTowards(figure.Position(), door, pace * animator.GetFloat("Speed", 1) * Time::Delta()));
+}
+
+void CharacterFacesCar::OnStateEnter(Animator& animator) {
+    if (!VehicleCharacterSettings::instance) return;
+    const SceneObject& car = VehicleCharacterSettings::instance->Owner();
+    SceneObject& figure = animator.Owner();
+    figure.SetRotation(LookRotation(Flat(car.Right()) * -Sign(car.InverseTransformPoint(figure.Position()).x)));
+}
+
 void CharacterEntryTrigger::OnStateUpdate(Animator& animator) {
     const VehicleCharacterSettings* car = VehicleCharacterSettings::instance;
     if (car && Distance(animator.Owner().Position(), car->DoorWorldPos()) < _doormaxdist)

@@ -1,11 +1,39 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/PerLaunch.h"
 
 /// What the states of a figure's animator report. The animator has the bools "Enter" and "GetOut", the trigger
 /// "EnterCar" and the float "Speed".
 namespace tarnhill {
+
+/// On the resting state: puts the figure back where it stood in the rig before its first walk.
+class CharacterReturnsToPlace : public StateBehaviour {
+public:
+    void OnStateEnter(Animator& animator) override;
+
+private:
+    std::optional<Vec3> place;
+};
+
+/// On the walk to the car: carries the figure to the door.
+class CharacterWalksToDoor : public StateBehaviour {
+public:
+    explicit CharacterWalksToDoor(float metresPerSecond) : pace(metresPerSecond) {}
+
+    void OnStateUpdate(Animator& animator) override;
+
+private:
+    float pace;
+};
+
+/// On getting in and out: turns the figure square on to the side of the car.
+class CharacterFacesCar : public StateBehaviour {
+public:
+    void OnStateEnter(Animator& animator) override;
+};
 
 /// On the walk to the car: sets "EnterCar" at the door.
 class CharacterEntryTrigger : public StateBehaviour {

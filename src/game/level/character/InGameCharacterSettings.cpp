@@ -63,6 +63,8 @@ void InGameCharacterSettings::OnCreate() { InitialiseCharacter(); }
 
 void InGameCharacterSettings::OnStart() {
     EnableAnimators(false);
+    SetStartEntryPositons();
+    if (CharacterManager::instance && !CharacterManager::instance->isCharacterVisibleatStart) ToggleMesh(false);
     StartRoutine(EnableCharacters());
 }
 

@@ -1,0 +1,140 @@
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelTest.h"
+
+namespace tarnhill {
+namespace {
+
+class HudTest : public LevelTest {
+protected:
+    static std::string Message() {
+        return Hud().notificationPanel->ActiveSelf() ? Hud().notificationTextCenter->text : "";
+    }
+    static std::string Banner() { return Hud().rewardPenaltyNotification->ActiveSelf() ? Hud().rewardText->text : ""; }
+
+    /// Where the steering has got to after a key has been held for a while.
+    float SteeringAfter(Key key, float seconds) {
+        InputFeed::SetKey(key, true);
+        RunFor(seconds);
+        const float steering = Car().steerAmount;
+        InputFeed::SetKey(key, false);
+        RunFor(1);
+        return steering;
+    }
+};
+
+TEST_F(HudTest, EachPanelKeepsOneMessageWaiting) {
+    Play(1);
+    Hud().ShowNotificationPanel("urgent", true);
+    Hud().ShowNotificationPanel("dropped", false);
+    Hud().ShowNotificationPanel("later", false);
+    RunFor(3.8f);
+    EXPECT_EQ(Message(), "URGENT");
+    RunFor(5);
+    EXPECT_EQ(Message(), "LATER");
+
+    for (const char* reason : {"first", "second", "third"}) Hud().ShowRewardPenaltyNotification(-5, reason, false);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Banner(), "FIRST");
+    EXPECT_EQ(Hud().coinsRewardText->text, "");
+    RunFor(4.2f);
+    EXPECT_EQ(Banner(), "THIRD");
+    Hud().ShowRewardPenaltyNotification(0, "fourth", false);
+    EXPECT_EQ(Banner(), "FOURTH");
+    EXPECT_EQ(Hud().coinsRewardText->text, "+0 COINS ADDED");
+    RunFor(4.2f);
+    EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(HudTest, BeltAndEngineArePaidOnceAndOnlyBeforeDriving) {
+    Play(1);
+    const int coins = ScoreManager::GetCoinBalance();
+    // Pausing lets go of the pedals, which isn't driving off unbelted.
+    player.Tap("Pause");
+    player.Tap("Resume");
+    for (const char* control : {"SeatBelt", "SeatBeltOn", "SeatBelt", "Engine"}) player.Tap(control);
+    player.Hold("Accelerator", 0.3f);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 40);
+    EXPECT_EQ(*QelGameConstants::noOfRulesNotFollowed, 0);
+
+    Play(1);
+    player.Hold("Accelerator", 0.3f);
+    player.Expect("PLEASE PUT ON YOUR SEATBELTS!!");
+    player.Tap("SeatBelt");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 40);
+    EXPECT_EQ(*QelGameConstants::noOfRulesNotFollowed, 1);
+    EXPECT_EQ(Hands::ControlNamed("Engine"), nullptr);
+}
+
+TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
+    QelGameConstants::IsManualTransmission = true;
+    for (DrivingType side : {DrivingType::LEFTHAND, DrivingType::RIGHTHAND}) {
+        QelGameConstants::CurrentDrivingType = side;
+        Play(2);
+        for (ControlType type : {ControlType::STEERING, ControlType::TOUCHBUTTONS, ControlType::TILTACCELEROMETER}) {
+            SCOPED_TRACE(testing::Message() << "layout " << int(side) << ", control " << int(type));
+            QelGameConstants::CurrentControlType = type;
+            Hud().UpdateDrive();
+            EXPECT_LT(SteeringAfter(Key::Left, 1.2f), -0.9f);
+            EXPECT_GT(SteeringAfter(Key::D, 1.2f), 0.9f);
+            EXPECT_NEAR(Car().steerAmount, 0, 0.01f);
+            EXPECT_EQ(ScreenReader::Faults(), std::vector<std::string>{});
+        }
+        for (Key key : {Key::B, Key::I, Key::L, Key::Q, Key::G}) player.HoldKey(key);
+        EXPECT_TRUE(Hud().seatBeltOn && Hud().engineStarted && Car().isLeftBlinkerOn && Car().reverseGearActive);
+        EXPECT_EQ(Car().isUpperHeadlight, 1);
+        const Pose start = Car().Owner().GetPose();
+        player.HoldKey(Key::Up, 2);
+        EXPECT_LT(Dot(Car().Owner().Position() - start.position, start.rotation * kForward), -0.5f);
+    }
+}
+
+TEST_F(HudTest, EveryWayOfPausingCanBeResumed) {
+    const std::pair<std::function<void()>, std::function<void()>> ways[] = {
+        {[this] { player.Tap("Pause"); }, [this] { player.Tap("Resume"); }},
+        {[this] { player.Back(); }, [this] { player.Back(); }},
+        {[this] { player.HoldKey(Key::P); }, [this] { player.HoldKey(Key::P); }},
+        {[this] { GetEngine().SetPaused(true), GetEngine().SetPaused(false); }, [this] { player.Tap("Resume"); }},
+    };
+    for (const auto& [pause, resume] : ways) {
+        Play(1);
+        pause();
+        player.Expect("Paused");
+        RunFor(1);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(ControlsShown());
+        resume();
+        ExpectDrivable();
+    }
+}
+
+TEST_F(HudTest, ALevelCanBeRestartedAndLeftAtAnyStage) {
+    StartLevel(*this, 1);
+    RunFor(0.5f);
+    player.Back();
+    player.WaitFor("Menu");
+
+    // Paused while the driver is still walking to the car.
+    StartLevel(*this, 2);
+    while (!UIManager::ui) {
+        for (const char* button : {"Next", "Start"}) {
+            if (Hands::ControlNamed(button)) player.Tap(button);
+        }
+        Step();
+    }
+    Step();
+    player.Back();
+    player.Tap("Restart");
+    player.WaitFor("Loading");
+    GetIn();
+    ExpectDrivable();
+
+    player.Back();
+    player.Tap("ExitLevel");
+    player.WaitFor("Menu");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace tarnhill
