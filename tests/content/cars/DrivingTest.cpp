@@ -166,26 +166,25 @@ TEST_P(DrivingTest, BrakesWhileSteeringAlsoWithTheLimitHalved) {
     }
 }
 
-TEST_P(DrivingTest, SlidesOnLowGrip) {
+TEST_P(DrivingTest, SlidesWideOfABendOnLowGrip) {
     const float grip = car->carSetting.stiffness;
-    // The fastest sideways slide of a tyre, well into a bend that asks for about half a g.
-    const auto slipInABend = [&](float stiffness) {
+    // By how many degrees the car's path turns in a bend that asks for about 0.8 g.
+    const auto turnOn = [&](float stiffness) {
         car->CarSteer(0);
         car->carSetting.stiffness = grip;
         AccelerateTo(30);
+        const Vec3 before = car->myRigidbody->velocity;
         car->carSetting.stiffness = stiffness;
         const float wheelbase = car->wheels[0].startPos.z - car->wheels[2].startPos.z;
-        car->CarSteer(wheelbase * 2 / car->wheels[0].maxSteer);
+        car->CarSteer(wheelbase * 3.2f / car->wheels[0].maxSteer);
         RunFor(1.5f);
-        float slip = 0;
-        for (const WheelComponent& wheel : car->wheels) {
-            slip = std::max(slip, std::abs(wheel.collider->GroundHit().value().sidewaysSlip));
-        }
+        const float turn = Angle(before, car->myRigidbody->velocity);
         BrakesToRestWithin(10);
-        return slip;
+        return turn;
     };
-    EXPECT_LT(slipInABend(grip), 0.1f);
-    EXPECT_GT(slipInABend(0.5f), 0.6f);
+    const float gripping = turnOn(grip);
+    EXPECT_GT(gripping, 45);
+    EXPECT_LT(turnOn(0.5f), gripping / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, DrivingTest, testing::ValuesIn(Assets::List("cars")),
