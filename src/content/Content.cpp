@@ -7,6 +7,7 @@
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
 #include "content/parking/DriverRig.h"
+#include "content/proving/ProvingGround.h"
 #include "content/rules/CityRules.h"
 #include "engine/device/Device.h"
 #include "game/Layers.h"
@@ -25,7 +26,7 @@ void RegisterGame() {
     RegisterLevels();
 }
 
-void RegisterDevelopment() {}
+void RegisterDevelopment() { RegisterProvingGround(); }
 
 }  // namespace
 
