@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/cars/CarTemplate.h"
+#include "content/city/CityScene.h"
 #include "content/dialogs/Dialogs.h"
 #include "content/figures/Avatars.h"
 #include "content/hud/Hud.h"
@@ -20,6 +21,7 @@ namespace {
 void RegisterGame() {
     RegisterAvatars();
     RegisterCars();
+    RegisterCity();
     RegisterRules();
     RegisterHud();
     RegisterDriverFigures();

@@ -1,0 +1,154 @@
+#include "content/city/scenery/Buildings.h"
+#include "content/city/scenery/Colours.h"
+#include "content/city/scenery/Landmarks.h"
+#include "content/city/scenery/Planning.h"
+#include "content/city/scenery/Props.h"
+#include "engine/core/Assets.h"
+
+namespace tarnhill::City {
+namespace {
+
+/// The lots of a district, in metres.
+struct LotRule {
+    float narrowest, widest, depth;
+    float setback;  ///< From the pavement.
+};
+
+LotRule RuleOf(District district) {
+    switch (district) {
+        case District::Centre:
+            return {11, 17, 15, 1.9f};
+        case District::Houses:
+            return {20, 23, 22, 0};
+        case District::Flats:
+            return {24, 31, 19, 0.2f};
+        default:
+            return {24, 38, 21, 5};
+    }
+}
+
+/// Hands out the names of a list in turn.
+class Names {
+public:
+    explicit Names(const AssetField& list) : names(list.Items()) {}
+    std::string Next() { return names[next++ % names.size()].String(); }
+
+private:
+    std::vector<AssetField> names;
+    std::size_t next = 0;
+};
+
+class Developer {
+public:
+    explicit Developer(Plan& target) : plan(target) {}
+
+    /// Fills the right-hand side of `way` with whatever fits.
+    void BuildAlong(const Way& way) {
+        constexpr float kIntoCorner = 3.7f;
+        const float end = way.Length() + kIntoCorner;
+        for (float distance = -kIntoCorner; distance < end;) {
+            const District district = DistrictAt(way.centre.PointAt(distance + 8, way.road->halfWidth + 12));
+            const LotRule rule = RuleOf(district);
+            // The lots share out what is left of the street, so that the last one ends at the corner.
+            const float left = end - distance;
+            const float wish = left / std::max(1, RoundToInt(left / random.Range(rule.narrowest, rule.widest)));
+            float built = 0;
+            for (float width : {wish, rule.narrowest}) {
+                const bool fits =
+                    width >= rule.narrowest - 1 && width <= left + 0.1f && district != District::Countryside;
+                if (built == 0 && fits && TryLot(way, distance, width, district)) built = width;
+            }
+            distance += built > 0 ? built : 1;
+        }
+    }
+
+    /// Trees, and in the industrial south containers, on the ground that is left over.
+    void FillGaps() {
+        constexpr float kGrid = 13;
+        const Rect& limits = plan.network.limits;
+        for (float x = limits.min.x + 5; x < limits.max.x; x += kGrid) {
+            for (float z = limits.min.y + 5; z < limits.max.y; z += kGrid) {
+                const Pose spot{{x + random.Range(-4.f, 4.f), 0, z + random.Range(-4.f, 4.f)}, {}};
+                const District district = DistrictAt(spot.position);
+                const float share = district == District::Houses ? 0.5f : district == District::Flats ? 0.4f : 0.26f;
+                if (!random.Chance(share)) continue;
+                if (district == District::Industry && random.Chance(0.35f)) {
+                    if (plan.land.TryTake(spot, {9, 17})) AddContainers(plan.scenery, spot, random.Range(1, 3), random);
+                } else if (plan.land.TryTake(spot, {7, 7})) {
+                    AddTree(plan.scenery, spot.position, TreeKind(random.Chance(0.6f) ? 0 : random.Range(1, 3)),
+                            random);
+                }
+            }
+        }
+    }
+
+private:
+    bool TryLot(const Way& way, float start, float width, District district) {
+        const LotRule rule = RuleOf(district);
+        const float offset = way.road->halfWidth + kPavementWidth + rule.setback + rule.depth / 2;
+        const Pose lot = Within(way.centre.PoseAt(start + width / 2, offset), {}, 90);
+        const Vec2 size{width, rule.depth};
+        if (!plan.land.TryTake(lot, size)) return false;
+
+        if (district == District::Centre) {
+            // The town grows taller towards its middle.
+            const int floors = random.Range(1, 4) + (Length(lot.position) < 130 ? 1 : 0);
+            AddShop(plan.scenery, lot, size, shops.Next(), floors, random);
+        } else if (district == District::Houses) {
+            AddHouse(plan.scenery, lot, size, random);
+        } else if (district == District::Flats) {
+            AddFlats(plan.scenery, lot, size, random);
+        } else if (random.Chance(0.22f)) {
+            AddWorks(plan.scenery, lot, size, random);
+        } else {
+            AddWarehouse(plan.scenery, lot, size - Vec2{5, 0}, firms.Next(), random);
+        }
+        return true;
+    }
+
+    Plan& plan;
+    RandomStream random{19};
+    Names shops{SceneryData()["shops"]};
+    Names firms{SceneryData()["firms"]};
+};
+
+void PlanTownSquare(Plan& plan, Vec3 tower) {
+    RandomStream random(23);
+    const Pose middle{tower + Vec3{-8, 0, -2}, {}};
+    plan.land.Take(middle, {52, 42});
+    AddClockTower(plan.scenery, tower + Vec3{0, 0, -6});
+    AddFountain(plan.scenery, tower + Vec3{-16, 0, 5});
+    plan.scenery.Lay(middle, {48, 38}, [](MeshBuilder& mesh, Detail) {
+        for (int i = 0; i < 12 * 9; i += 2) {
+            const Vec3 tile{(i / 9 - 5.5f) * 4 - 1, 0, (i % 9 - 4) * 4.f};
+            mesh.Slot(kPaving).Paint(Colours::kPlaza.Shaded(0.9f)).Panel(tile, {4, 4}, kUp);
+        }
+    });
+    for (Vec3 corner : {Vec3{-21, 0, 13}, Vec3{-21, 0, -14}, Vec3{17, 0, -15}, Vec3{-6, 0, -15}}) {
+        AddTree(plan.scenery, middle.position + corner, TreeKind::Blossom, random);
+        AddBench(plan.scenery, {middle.position + corner + kRight * 3.f, Euler(0, 180, 0)});
+        AddLantern(plan.scenery, middle.position + corner - kRight * 3.f);
+    }
+}
+
+}  // namespace
+
+void PlanDistricts(Plan& plan) {
+    const auto onGround = [](const AssetField& field) { return Vec3{field.Vector2().x, 0, field.Vector2().y}; };
+    PlanTownSquare(plan, onGround(SceneryData()["clockTower"]));
+    for (const AssetField& tower : SceneryData()["towers"].Items()) {
+        const Pose lot{onGround(tower["at"]), {}};
+        const Vec2 size = tower["size"].Vector2();
+        if (!plan.land.TryTake(lot, size + 5.f)) tower["at"].Fail("that ground is taken");
+        AddTower(plan.scenery, lot, size, tower["floors"].Int(), tower["wall"].Colour(), tower["glass"].Colour());
+    }
+    Developer developer(plan);
+    for (const Road& road : plan.network.roads) {
+        for (const Way& way : road.ways) {
+            if (road.hasPavements) developer.BuildAlong(way);
+        }
+    }
+    developer.FillGaps();
+}
+
+}  // namespace tarnhill::City
