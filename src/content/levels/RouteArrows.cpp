@@ -30,9 +30,9 @@ private:
     }
 };
 
-void AddArrow(MeshBuilder& arrows, const Pose& pose) {
+void AddArrow(MeshBuilder& arrows, const Pose& pose, float stretch) {
     constexpr float kLift = 0.04f;
-    arrows.Push(pose.position + kUp * kLift, pose.rotation);
+    arrows.Push(pose.position + kUp * kLift, pose.rotation, {1, 1, stretch});
     arrows.BothSides([&arrows] { arrows.Quad({0, 0, 0}, {0, 0, 0.6f}, {0.6f, 0, 0}, {0.6f, 0, -0.6f}); }).Pop();
 }
 
@@ -45,8 +45,8 @@ MeshPtr ArrowMesh(const RouteGuide& guide, float from, float to) {
         const float end = std::min(to - kClearOfSpot, stretch.End());
         for (float along = std::max(from + kClearOfSpot, stretch.start + 1); along < end;) {
             const Pose pose = guide.PoseAt(along);
-            AddArrow(arrows, pose);
             const bool isStraight = guide.LegAt(along) && Angle(pose.rotation, guide.PoseAt(along + 18).rotation) < 3;
+            AddArrow(arrows, pose, isStraight ? 2.6f : 1.4f);
             along += isStraight ? 10 : 3;
         }
     }

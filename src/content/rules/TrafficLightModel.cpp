@@ -47,7 +47,7 @@ struct LightMeshes {
         body.Cone({0, kArmHeight, 0}, {reach, kArmHeight, 0}, 0.11f, 0.07f, 6);
         body.Beam({0, kArmHeight + 1, 0}, {reach * 0.6f, kArmHeight, 0}, {0.05f, 0.05f}).Pop();
         for (float x : overhang) AddHead(frame * Compose({x, kArmHeight - 0.3f, -0.28f}));
-        AddHead(frame * Compose({0, 2.9f, -0.3f}, {}, Vec3{0.75f}));
+        AddHead(frame * Compose({0, 3, -0.3f}));  // The one to watch from the line.
     }
 };
 

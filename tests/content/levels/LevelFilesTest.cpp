@@ -11,6 +11,8 @@ namespace {
 
 class LevelFilesTest : public GameTest {
 protected:
+    LevelFilesTest() { Launch(); }
+
     /// Under an inactive root, so that nothing in it runs.
     static Course& LayOut(const LevelFile& file) {
         SceneObject& root = SceneObject::Create("Course");

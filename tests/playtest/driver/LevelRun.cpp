@@ -103,8 +103,9 @@ private:
         }
     }
 
-    void Trace(const std::string& line) const {
-        if (options.trace) fmt::print(stderr, "{:6.1f}  {}\n", result.seconds, line);
+    void Trace(const std::string& line) {
+        if (options.trace && std::exchange(lastTraced, line) != line)
+            fmt::print(stderr, "{:6.1f}  {}\n", result.seconds, line);
     }
 
     void Photograph() {
@@ -123,6 +124,7 @@ private:
     float lastAdvance = 0;
     float nextShot = 1;
     int shots = 0;
+    std::string lastTraced;
 };
 
 }  // namespace

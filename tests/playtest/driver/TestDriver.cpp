@@ -42,6 +42,7 @@ void TestDriver::Step() {
     const bool hasControls = UIManager::ui && UIManager::ui->onScreenUIPanel->ActiveInHierarchy();
     if (!hasControls || !level->myCar || !level->IsDriving() || Course::current->guide.stretches.empty()) {
         hands.LetGo();
+        stop = {0, "the controls"};
     } else if (GetReady(*Course::current)) {
         Drive(Course::current->guide, *level);
     }
@@ -50,12 +51,14 @@ void TestDriver::Step() {
 bool TestDriver::AnswerScreens() {
     if (Vantrel::DialogManager::IsAnyDialogOpen()) {
         hands.LetGo();
+        stop = {0, "a dialog"};
         SceneObject& dialog = Vantrel::DialogManager::Instance()->Topmost()->Owner();
         const Button* first = dialog.GetInChildren<Button>();
         if (!hands.Tap(dialog.FindDescendant("OkButton")) && first) hands.Tap(&first->Owner());
         return true;
     }
     if (UIManager::ui) return false;
+    stop = {0, "the start pages"};
     if (!hands.Tap(Hands::ControlNamed("Next"))) hands.Tap(Hands::ControlNamed("Start"));
     return true;
 }
@@ -73,7 +76,7 @@ bool TestDriver::GetReady(const Course& course) {
     } else {
         return true;
     }
-    stop.what = "the belt, the ignition or the lights";
+    stop = {0, "the belt, the ignition or the lights"};
     return false;
 }
 
@@ -213,9 +216,9 @@ std::string TestDriver::Status() const {
     const RoadLeg* leg = Course::current ? Course::current->guide.LegAt(Progress()) : nullptr;
     constexpr float kScale = VehicleControl::kSpeedPerMetrePerSecond;
     return fmt::format(
-        "{:.1f} m {} ({:.1f}, {:.1f}) heading {:.0f} stray {:+.2f} speed {:.1f}/{:.0f} {}, {:.1f} m to {}", Progress(),
-        leg ? leg->way->Name() : "", car.middle.x, car.middle.z, Heading(car.forward), helm ? helm->Stray() : 0,
-        car.speed * kScale, wantedSpeed * kScale, pedal, stop.room, stop.what);
+        "{:.1f} m {} ({:.1f}, {:.1f}) heading {:.0f} stray {:+.2f} speed {:.1f}/{:.0f} {}, {:.1f} m until {}",
+        Progress(), leg ? leg->way->Name() : "", car.middle.x, car.middle.z, Heading(car.forward),
+        helm ? helm->Stray() : 0, car.speed * kScale, wantedSpeed * kScale, pedal, stop.room, stop.what);
 }
 
 }  // namespace tarnhill

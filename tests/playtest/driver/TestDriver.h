@@ -53,7 +53,7 @@ private:
     std::set<std::size_t> waitingAt;  ///< Cues for which the driver has begun to brake.
     float secondsAtRest = 0;
     float wantedSpeed = 0;
-    Obstruction stop{kInfinity, "the start"};
+    Obstruction stop;
 };
 
 }  // namespace tarnhill
