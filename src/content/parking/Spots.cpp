@@ -78,7 +78,10 @@ void MakeBay(MainParker& spot, const SpotPlan& plan) {
     SceneObject& object = spot.Owner();
     AddDriverSettings(object, plan);
     if (plan.lenient) AddCorner(object, plan, {}, {1, 1});
-    if (plan.kind == SpotKind::AutoPark) object.Add<AutoParking>();
+    if (plan.kind == SpotKind::AutoPark) {
+        object.Add<AutoParking>();
+        object.Add<AutoParkSteering>();
+    }
     if (plan.kind != SpotKind::Reverse) return;
     spot.showReversePointer = true;
     spot.reverseDirection = true;

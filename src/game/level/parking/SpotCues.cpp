@@ -11,6 +11,7 @@
 #include "game/level/character/VehicleCharacterSettings.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
+#include "game/level/parking/SpotHelpers.h"
 #include "game/level/rules/CarTrigger.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
@@ -24,6 +25,18 @@ void RecheckWhenStopped::OnFrame() {
     } else if (spot.noVelo && !std::exchange(asked, true)) {
         StartRoutine(spot.fullParked());
     }
+}
+
+void AutoParkSteering::OnPhysicsStep() {
+    constexpr float kDegreesPerSecond = 50;
+    constexpr float kLeastDepth = 1;  // Keeps the aim steady over the last metre.
+    const VehicleControl* car = PlayerCar();
+    if (!car || !Owner().Require<AutoParking>().isAllChecked) return;
+    // Aiming twice as far across as is needed ends the curve in line with the bay.
+    const Vec3 toMiddle = Owner().InverseTransformDirection(Owner().Position() - car->Owner().Position());
+    const Vec3 aim = Owner().TransformDirection({std::max(toMiddle.x, kLeastDepth), 0, 2 * toMiddle.z});
+    car->myRigidbody->MoveRotation(
+        RotateTowards(car->Owner().Rotation(), LookRotation(Normalized(aim)), kDegreesPerSecond * Time::Delta()));
 }
 
 void WaitingPassenger::OnFrame() {

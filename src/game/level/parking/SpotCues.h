@@ -13,6 +13,12 @@ class RecheckWhenStopped : public Component {
     bool asked = false;
 };
 
+/// On an auto-park bay. The bay only slides the car along its own heading, which would leave one that came in at a
+/// slant stuck beside it, so this steers it onto the middle.
+class AutoParkSteering : public Component {
+    void OnPhysicsStep() override;
+};
+
 /// On a pick-up spot: puts the figure on the kerb once the spot is the one to drive to, whatever came before it.
 class WaitingPassenger : public Component {
     void OnFrame() override;
