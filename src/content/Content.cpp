@@ -10,6 +10,7 @@
 #include "content/parking/DriverRig.h"
 #include "content/proving/ProvingGround.h"
 #include "content/rules/CityRules.h"
+#include "content/traffic/Walkers.h"
 #include "engine/device/Device.h"
 #include "game/Layers.h"
 #include "game/services/FrameworkHooks.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterCars();
     RegisterCity();
     RegisterRules();
+    RegisterPedestrians();
     RegisterHud();
     RegisterDriverFigures();
     RegisterLevels();

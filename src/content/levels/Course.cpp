@@ -60,6 +60,10 @@ RoutePoint Course::Locate(const AssetField& where) const {
     return {location, guide.Project(location.pose.position, after)};
 }
 
+bool Course::ComesWithin(Vec3 point, float distance) const {
+    return guide.Length() == 0 || Distance(guide.PoseAt(guide.Project(point)).position, point) < distance;
+}
+
 SceneObject& Course::Add(std::string name, const Pose& pose) {
     return Owner().AddChild(std::move(name), pose.position, pose.rotation);
 }

@@ -40,6 +40,8 @@ public:
 
     /// Reads a location, which here may also be {"route": metres}.
     RoutePoint Locate(const AssetField& where) const;
+    /// Whether the route passes that close to `point`. Free drive, which has no route, goes everywhere.
+    bool ComesWithin(Vec3 point, float distance) const;
     /// A new empty object under the course.
     SceneObject& Add(std::string name, const Pose& pose = {});
     /// A trigger volume across the route.

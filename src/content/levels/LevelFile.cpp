@@ -21,7 +21,7 @@ LevelFile LevelFile::Read(int number) {
 
 LevelFile LevelFile::From(const AssetField& source, int number) {
     source.AllowOnly({"title", "pages", "picture", "showControls", "greeting", "difficulty", "car", "time", "weather",
-                      "traffic", "pedestrians", "waive", "driverInside", "passengers", "start", "route", "features"});
+                      "traffic", "pedestrians", "parked", "noTraffic", "waive", "driverInside", "passengers", "start", "route", "features"});
     LevelFile file{.number = number, .source = source};
     file.pages.title = source["title"].String();
     for (const AssetField& page : source["pages"].Items()) file.pages.pages.push_back(page.String());
@@ -34,6 +34,7 @@ LevelFile LevelFile::From(const AssetField& source, int number) {
     if (source.Has("weather")) file.weather = ReadEnum<City::Weather>(source["weather"]);
     file.traffic = ReadDensity(source, "traffic");
     file.pedestrians = ReadDensity(source, "pedestrians");
+    file.parked = source.Has("parked") ? ReadDensity(source, "parked") : 0.3f;
     return file;
 }
 

@@ -26,6 +26,7 @@ struct LevelFile {
     City::Weather weather = City::Weather::Clear;
     float traffic = 0;      ///< 0 for empty streets, 1 for the rush hour.
     float pedestrians = 0;  ///< The same for the pavements.
+    float parked = 0;       ///< The share of the parking bays that are taken.
 
     /// Throws `AssetError`.
     static LevelFile Read(int number);

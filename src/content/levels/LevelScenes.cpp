@@ -2,6 +2,7 @@
 
 #include "content/levels/Features.h"
 #include "content/levels/RouteArrows.h"
+#include "content/traffic/StreetLife.h"
 #include "game/level/hazards/BrakeFailure.h"
 
 namespace tarnhill {
@@ -29,6 +30,7 @@ void BuildLevel(Scene& scene, int number) {
     GamePlayManager& level = BuildLevelFrame(scene, CompleteFramePlan(course));
     BuildRouteArrows(course, level);
     for (const auto& finish : course.afterFrame) finish(level);
+    BuildStreetLife(scene, course);
 }
 
 }  // namespace

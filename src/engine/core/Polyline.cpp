@@ -1,8 +1,8 @@
-#include "content/city/Polyline.h"
+#include "engine/core/Polyline.h"
 
 #include <algorithm>
 
-namespace tarnhill::City {
+namespace tarnhill {
 namespace {
 
 constexpr float kSamePoint = 0.01f;
@@ -135,4 +135,4 @@ std::vector<Vec3> Polyline::Sample(float spacing) const {
     return samples;
 }
 
-}  // namespace tarnhill::City
+}  // namespace tarnhill

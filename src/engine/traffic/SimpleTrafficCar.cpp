@@ -1,0 +1,204 @@
+#include "engine/traffic/SimpleTrafficCar.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace tarnhill {
+namespace {
+
+constexpr int kStepsPerThought = 8;
+constexpr float kAcceleration = 2.6f;
+constexpr float kGentleBraking = 3;
+constexpr float kHardBraking = 12;
+constexpr float kSidewaysAcceleration = 2.8f;
+constexpr float kQueueGap = 2.2f;
+constexpr float kLineGap = 0.8f;
+constexpr float kProbeSpacing = 1.2f;
+constexpr float kStopSeconds = 0.9f;
+constexpr float kCrawl = 0.3f;
+
+float SpeedToStopWithin(float distance) { return std::sqrt(2 * kGentleBraking * std::max(distance, 0.f)); }
+
+bool Covers(const Collider& thing, Vec3 point, float margin) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&thing)) {
+        const Vec3 local = (thing.Owner().InverseTransformPoint(point) - box->center) * thing.Owner().WorldScale();
+        const Vec3 half = box->size * thing.Owner().WorldScale() / 2.f + margin;
+        return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
+    }
+    return Bounds::FromCenter(point, Vec3{2 * margin}).Overlaps(thing.WorldBounds());
+}
+
+}  // namespace
+
+void SimpleTrafficCar::OnCreate() { body = Sibling<Rigidbody>(); }
+
+void SimpleTrafficCar::PlaceOn(TrafficLane& lane, float distance) {
+    LeaveNetwork();
+    ahead = {&lane};
+    along = distance;
+    speed = wantedSpeed = room = stoodAtLine = 0;
+    lastProgressTime = Time::Now();
+    stepsUntilThought = Random().Range(0, kStepsPerThought);
+    PlanAhead();
+    Owner().SetPose(CurrentPose());
+}
+
+void SimpleTrafficCar::LeaveNetwork() {
+    Claim(nullptr);
+    ahead.clear();
+    behind = nullptr;
+}
+
+void SimpleTrafficCar::Claim(TrafficLane* link) {
+    if (claimed) --claimed->claims;
+    claimed = link;
+    if (claimed) ++claimed->claims;
+}
+
+// Moving --------------------------------------------------------------------------------------------------------
+
+void SimpleTrafficCar::OnPhysicsStep() {
+    if (ahead.empty()) return;
+    if (--stepsUntilThought < 0) Think();
+    const float target = std::min(wantedSpeed, SpeedToStopWithin(room));
+    speed = MoveTowards(speed, target, (target > speed ? kAcceleration : kHardBraking) * Time::Delta());
+    if (speed == 0) return;
+    if (speed > kCrawl) lastProgressTime = Time::Now();
+    Advance(speed * Time::Delta());
+    const Pose pose = CurrentPose();
+    body->MovePosition(pose.position);
+    body->MoveRotation(pose.rotation);
+}
+
+void SimpleTrafficCar::PlanAhead() {
+    while (ahead.size() < 3 && !ahead.back()->next.empty()) ahead.push_back(Random().Pick(ahead.back()->next));
+}
+
+void SimpleTrafficCar::Advance(float metres) {
+    along += metres;
+    room -= metres;
+    if (ahead.size() > 1 && along > ahead.front()->path.Length()) {
+        behind = ahead.front();
+        along -= behind->path.Length();
+        ahead.pop_front();
+        stoodAtLine = 0;
+        PlanAhead();
+    }
+    if (claimed && claimed == behind && along > size.z / 2) Claim(nullptr);
+}
+
+Vec3 SimpleTrafficCar::PointAhead(float distance) const {
+    distance += along;
+    if (distance < 0 && behind) return behind->path.PointAt(behind->path.Length() + distance);
+    std::size_t index = 0;
+    for (; index + 1 < ahead.size() && distance > ahead[index]->path.Length(); ++index) distance -= ahead[index]->path.Length();
+    return ahead[index]->path.PointAt(distance);
+}
+
+Pose SimpleTrafficCar::CurrentPose() const {
+    const Vec3 rearAxle = PointAhead(-0.3f * size.z), frontAxle = PointAhead(0.3f * size.z);
+    return {(rearAxle + frontAxle) / 2.f, LookRotation(frontAxle - rearAxle)};
+}
+
+// Deciding ------------------------------------------------------------------------------------------------------
+
+void SimpleTrafficCar::Think() {
+    stepsUntilThought = kStepsPerThought - 1;
+    const float sight = speed * speed / (2 * kGentleBraking) + speed * 0.4f + 2 * kQueueGap;
+    wantedSpeed = std::min(ahead.front()->speed * temper, SpeedForBends(sight));
+    room = RoomBeforeObstacle(sight);
+    room = std::min(room, RoomBeforeJunction(std::min(sight, room + 1)));
+}
+
+float SimpleTrafficCar::SpeedForBends(float sight) const {
+    constexpr float kChord = 5;
+    float safe = kInfinity;
+    Vec3 from = PointAhead(0), direction = from - PointAhead(-kChord);
+    for (float distance = 0; distance < sight; distance += kChord) {
+        const Vec3 to = PointAhead(distance + kChord);
+        const float radius = kChord / std::max(Angle(direction, to - from) * kDegToRad, 0.01f);
+        safe = std::min(safe, std::sqrt(kSidewaysAcceleration * radius + 2 * kGentleBraking * distance));
+        direction = to - std::exchange(from, to);
+    }
+    return safe;
+}
+
+float SimpleTrafficCar::RoomBeforeObstacle(float sight) const {
+    const float nose = size.z / 2;
+    const Vec3 start = PointAhead(nose), end = PointAhead(nose + sight);
+    const Pose middle{(start + end) / 2.f + kUp, LookRotation(end - start)};
+    const float width = 10 + 2 * Distance(PointAhead(nose + sight / 2), (start + end) / 2.f);
+    std::vector<Collider*> things = Physics::OverlapBox(middle, {width, 1.4f, sight + 2}, obstacleLayers | priorityLayers);
+    std::erase_if(things, [&](const Collider* thing) { return thing->AttachedBody() == body; });
+
+    Vec3 previous = PointAhead(nose - kProbeSpacing);
+    for (float distance = 0; !things.empty() && distance < sight; distance += kProbeSpacing) {
+        const Vec3 point = PointAhead(nose + distance);
+        const Vec3 direction = Normalized(point - std::exchange(previous, point));
+        for (const Collider* thing : things) {
+            if (IsInTheWay(*thing, point + kUp * 0.6f, direction)) return distance - kQueueGap;
+        }
+    }
+    return sight;
+}
+
+bool SimpleTrafficCar::IsInTheWay(const Collider& thing, Vec3 point, Vec3 direction) const {
+    constexpr float kForesightSeconds = 1.2f;
+    constexpr float kNextLane = 2.5f;
+    const float margin = size.x / 2 + 0.1f;
+    if (Covers(thing, point, margin)) return true;
+
+    const Rigidbody* mover = thing.AttachedBody();
+    if (!mover || mover->Speed() < kCrawl || mover->Owner().layer == Owner().layer) return false;
+    const float alike = Dot(Normalized(mover->velocity), direction);
+    if (alike > 0.7f) return (MaskOf(thing.Owner().layer) & priorityLayers) && Covers(thing, point, margin + kNextLane);
+    return alike > -0.8f && Covers(thing, point - mover->velocity * kForesightSeconds, margin);
+}
+
+float SimpleTrafficCar::RoomBeforeJunction(float sight) {
+    const TrafficLane& lane = *ahead.front();
+    const float toLine = lane.path.Length() - along - size.z / 2 - kLineGap;
+    if (lane.IsInJunction() || (toLine > sight && claimed != (ahead.size() > 1 ? ahead[1] : nullptr))) return kInfinity;
+    if (ahead.size() < 2) return toLine;
+
+    const bool isGreen = !lane.isGreen || lane.isGreen();
+    const bool canStop = toLine > speed * speed / (4 * kGentleBraking) - kLineGap / 2;
+    if (claimed == ahead[1] && !canStop) return kInfinity;
+    if (!isGreen) lastProgressTime = Time::Now();
+    if (speed < kCrawl && toLine < 1) stoodAtLine += kStepsPerThought * Time::kPhysicsStep;
+
+    const bool goes = isGreen && toLine <= sight && (!lane.mustStop || stoodAtLine > kStopSeconds) && MayEnter(*ahead[1]);
+    Claim(goes ? ahead[1] : nullptr);
+    return goes ? kInfinity : toLine;
+}
+
+bool SimpleTrafficCar::MayEnter(const TrafficLane& link) const {
+    if (std::ranges::any_of(link.conflicts, [](const TrafficLane* other) { return other->claims > 0; })) return false;
+
+    const float needed = size.z + 2 * kQueueGap;
+    Pose exit = link.next.front()->path.PoseAt(needed / 2);
+    exit.position.y += 1;
+    for (const Collider* thing : Physics::OverlapBox(exit, {size.x, 1.4f, needed}, obstacleLayers | priorityLayers)) {
+        if (!thing->AttachedBody() || thing->AttachedBody()->Speed() < 3) return false;
+    }
+    return !HasPriorityTraffic(link);
+}
+
+bool SimpleTrafficCar::HasPriorityTraffic(const TrafficLane& link) const {
+    constexpr float kWarningSeconds = 4.5f;
+    constexpr Vec3 kSurroundings{130, 6, 130};
+    for (const Collider* thing : Physics::OverlapBox({link.junction.Center(), {}}, kSurroundings, priorityLayers)) {
+        const Rigidbody* other = thing->AttachedBody();
+        if (!other || Dot(other->Owner().Forward(), Owner().Forward()) > 0.9f) continue;  // Only going the same way.
+        const Vec3 nose = other->Position() + other->Owner().Forward() * (Length(thing->WorldBounds().Extents()) * 0.6f);
+        if (link.junction.Contains(other->Position())) return true;
+        for (float seconds = 0; seconds <= kWarningSeconds; seconds += 0.5f) {
+            if (link.junction.Contains(nose + Flat(other->velocity) * seconds)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tarnhill

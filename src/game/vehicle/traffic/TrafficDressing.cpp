@@ -1,0 +1,54 @@
+#include "game/vehicle/traffic/TrafficDressing.h"
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/traffic/TrafficSpawner.h"
+#include "framework/core/GameManager.h"
+#include "game/vehicle/camera/CarCameras.h"
+
+namespace tarnhill {
+
+void AssignTrafficToCamera::OnCreate() {
+    constexpr int kLastQuietLevel = 3;
+    const auto manager = Vantrel::GameManager::Instance();
+    const Vantrel::GameItem* level = manager ? manager->Levels().Selected() : nullptr;
+    if (level && level->Number() <= kLastQuietLevel) Owner().SetActive(false);
+}
+
+void AssignTrafficToCamera::OnStart() {
+    if (!CarCameras::instance) return;
+    Owner().SetParent(&CarCameras::instance->Owner(), false);
+    Owner().SetLocalPosition({});
+}
+
+void DynamicRange::OnFrame() {
+    if (Input::KeyDown(Key::W)) Owner().Require<TrafficSpawner>().SetMaxDistance(180);
+    if (Input::KeyDown(Key::S)) Owner().Require<TrafficSpawner>().SetMaxDistance(80);
+}
+
+void AiColorSwitch::OnEnable() {
+    if (!myMaterials.empty()) SwitchColor(Random().Range(0, static_cast<int>(myMaterials.size()) - 1));
+}
+
+void AiColorSwitch::SwitchColor(int num) {
+    if (!body) return;
+    const MaterialPtr& paint = myMaterials.at(num);
+    body->materials.at(myMaterialNumInOrder) = paint;
+    if (!myDecalMaterials.empty()) body->materials.at(myDecalMaterialNum) = myDecalMaterials.at(num);
+    if (leftDoor) leftDoor->materials.at(leftDoorMaterilNum) = paint;
+    if (rightDoor) rightDoor->materials.at(rightDoorMaterialNum) = paint;
+}
+
+void ParkedCarsContainer::OnCreate() {
+    if (instance) return Owner().Destroy();
+    instance = this;
+    Owner().KeepAcrossLoads();
+}
+
+void GenerateRandomCars::OnStart() {
+    if (!myCar) return;
+    myCar->Destroy();
+    myCar = Instantiate(Random().Pick(ParkedCarsContainer::instance->allCars), Owner().GetPose(), &Owner());
+}
+
+}  // namespace tarnhill
