@@ -21,7 +21,8 @@ LevelFile LevelFile::Read(int number) {
 
 LevelFile LevelFile::From(const AssetField& source, int number) {
     source.AllowOnly({"title", "pages", "picture", "showControls", "greeting", "difficulty", "car", "time", "weather",
-                      "traffic", "pedestrians", "parked", "noTraffic", "waive", "driverInside", "passengers", "start", "route", "features"});
+                      "traffic", "pedestrians", "parked", "noTraffic", "waive", "driverInside", "passengers", "start",
+                      "route", "features"});
     LevelFile file{.number = number, .source = source};
     file.pages.title = source["title"].String();
     for (const AssetField& page : source["pages"].Items()) file.pages.pages.push_back(page.String());

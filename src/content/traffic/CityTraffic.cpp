@@ -22,7 +22,8 @@ constexpr float kCruisingShare = 0.8f / 2.7f;
 /// Traffic keeps off the ways on which levels put barriers that it wouldn't understand.
 bool IsNeverDriven(const City::Way& way) {
     return std::ranges::any_of(City::Roads().places, [&](const City::Place& place) {
-        const bool hasBarriers = place.kind == City::PlaceKind::TollPlaza || place.kind == City::PlaceKind::OpeningBridge;
+        const bool hasBarriers =
+            place.kind == City::PlaceKind::TollPlaza || place.kind == City::PlaceKind::OpeningBridge;
         return hasBarriers && place.way->road == way.road;
     });
 }
@@ -37,7 +38,8 @@ std::function<bool()> GreenLightOf(const City::Way& way) {
 void AvoidDeadEnds(TrafficNetwork& network) {
     const auto leadsNowhere = [](const TrafficLane* link) { return link->next.front()->next.empty(); };
     for (TrafficLane& lane : network.lanes) {
-        if (!lane.IsInJunction() && !std::ranges::all_of(lane.next, leadsNowhere)) std::erase_if(lane.next, leadsNowhere);
+        if (!lane.IsInJunction() && !std::ranges::all_of(lane.next, leadsNowhere))
+            std::erase_if(lane.next, leadsNowhere);
     }
 }
 
@@ -59,9 +61,11 @@ std::shared_ptr<TrafficNetwork> BuildNetwork(const std::vector<const City::Way*>
     }
     for (const City::Lane* lane : open) {
         const City::Junction& junction = *lane->way->to;
-        const Bounds area = Bounds::FromCenter(junction.position, {2 * junction.halfSize.x, 6, 2 * junction.halfSize.y});
+        const Bounds area =
+            Bounds::FromCenter(junction.position, {2 * junction.halfSize.x, 6, 2 * junction.halfSize.y});
         for (const City::Link& link : lane->links) {
-            if (made.contains(link.to)) network->Connect(*made[lane], *made[link.to], link.path, made[link.to]->speed, area);
+            if (made.contains(link.to))
+                network->Connect(*made[lane], *made[link.to], link.path, made[link.to]->speed, area);
         }
     }
     AvoidDeadEnds(*network);
@@ -102,7 +106,8 @@ void BuildCityTraffic(Scene& scene, float density, const std::vector<const City:
     auto& spawner = area.Add<TrafficSpawner>();
     spawner.network = BuildNetwork(closed);
     SceneObject& container = scene.Add("TrafficCarsContainer");
-    for (int index = 0; index < RoundToInt(density * kCarsAtRushHour); ++index) spawner.cars.emplace_back(AddCar(container, index));
+    for (int index = 0; index < RoundToInt(density * kCarsAtRushHour); ++index)
+        spawner.cars.emplace_back(AddCar(container, index));
 }
 
 }  // namespace tarnhill

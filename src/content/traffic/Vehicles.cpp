@@ -30,7 +30,8 @@ void AddWheels(AiCar& car, const SimpleCar& model, float mass) {
     constexpr float kRadius = 0.35f, kTravel = 0.2f;
     for (int index = 0; index < 4; ++index) {
         // The springs settle half way, which leaves the car's origin on the road.
-        const Vec3 hub{(index % 2 ? 0.45f : -0.45f) * model.size.x, kRadius + kTravel / 2, (index < 2 ? 0.3f : -0.3f) * model.size.z};
+        const Vec3 hub{(index % 2 ? 0.45f : -0.45f) * model.size.x, kRadius + kTravel / 2,
+                       (index < 2 ? 0.3f : -0.3f) * model.size.z};
         auto& wheel = car.Owner().AddChild("Wheel", hub).Add<WheelCollider>();
         wheel.radius = kRadius;
         wheel.suspensionDistance = kTravel;
@@ -61,7 +62,8 @@ MeshData BicycleModel() {
     MeshBuilder mesh;
     mesh.Paint(Color::Hex(0x24262B));
     for (const Vec3& hub : {kRearHub, kFrontHub}) mesh.Push(hub, Euler(0, 0, 90)).Torus({}, 0.31f, 0.03f, 14, 4).Pop();
-    mesh.Box(kSeatPost + kUp * 0.03f, {0.15f, 0.05f, 0.26f}).Cylinder(kHandlebar - kRight * 0.28f, kHandlebar + kRight * 0.28f, 0.02f, 4);
+    mesh.Box(kSeatPost + kUp * 0.03f, {0.15f, 0.05f, 0.26f})
+        .Cylinder(kHandlebar - kRight * 0.28f, kHandlebar + kRight * 0.28f, 0.02f, 4);
     mesh.Paint(Color::Hex(0xE8503F), 0.4f);
     const std::pair<Vec3, Vec3> tubes[] = {{kRearHub, kCrank},  {kRearHub, kSeatPost},  {kCrank, kSeatPost},
                                            {kCrank, kHeadTube}, {kSeatPost, kHeadTube}, {kFrontHub, kHandlebar}};

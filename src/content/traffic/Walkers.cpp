@@ -85,7 +85,8 @@ void BuildPeds(Scene& scene) {
     SceneObject& root = scene.Add("Pedestrians");
     auto& controller = root.Add<SmartPedestrianController>();
     controller.pedestrianParent = root.AddChild("Slots");
-    for (int variant = 0; variant < kTownspeople; ++variant) controller.pedestrianTemplates.push_back(Stroller(variant));
+    for (int variant = 0; variant < kTownspeople; ++variant)
+        controller.pedestrianTemplates.push_back(Stroller(variant));
     const Course* course = Course::current;
     if (!course || course->file.pedestrians <= 0) return;
 
@@ -103,7 +104,8 @@ void BuildPeds(Scene& scene) {
 
 }  // namespace
 
-PedestrianRoadSign& AddCrossingPedestrian(SceneObject& parent, const FigureLook& look, Vec3 from, Vec3 to, SceneObject& trigger) {
+PedestrianRoadSign& AddCrossingPedestrian(SceneObject& parent, const FigureLook& look, Vec3 from, Vec3 to,
+                                          SceneObject& trigger) {
     SceneObject& slot = parent.AddChild("Crossing Pedestrian");
     const Vec3 beyond = to + Normalized(to - from) * 3.f;
     WaypointContainer::Build(slot, {beyond, from});

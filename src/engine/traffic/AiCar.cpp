@@ -21,7 +21,8 @@ void AiCar::OnPhysicsStep() {
     if (waypointsPassed >= waypointsContainer->Count()) return Apply(0, -1);
     const Vec3 target = Owner().InverseTransformPoint(waypointsContainer->At(waypointsPassed));
     const float speed = Dot(Owner().Require<Rigidbody>().velocity, Owner().Forward());
-    Apply(Clamp(DeltaAngle(0, Heading(target)), -kLargestSteerAngle, kLargestSteerAngle), Clamp(SafeSpeed() - speed, -1, 1));
+    Apply(Clamp(DeltaAngle(0, Heading(target)), -kLargestSteerAngle, kLargestSteerAngle),
+          Clamp(SafeSpeed() - speed, -1, 1));
 }
 
 void AiCar::PassWaypoints() {

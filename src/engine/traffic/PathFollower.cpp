@@ -5,7 +5,9 @@
 namespace tarnhill {
 
 Pose PathFollower::CurrentPose() const {
-    const auto pointAt = [&](float distance) { return path.PointAt(loop ? Repeat(distance, path.Length()) : distance); };
+    const auto pointAt = [&](float distance) {
+        return path.PointAt(loop ? Repeat(distance, path.Length()) : distance);
+    };
     const Vec3 behind = pointAt(travelled - smoothing), ahead = pointAt(travelled + smoothing);
     return {(behind + ahead + 2.f * pointAt(travelled)) / 4.f, LookRotation(ahead - behind)};
 }

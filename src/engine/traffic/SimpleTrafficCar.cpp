@@ -93,7 +93,8 @@ Vec3 SimpleTrafficCar::PointAhead(float distance) const {
     distance += along;
     if (distance < 0 && behind) return behind->path.PointAt(behind->path.Length() + distance);
     std::size_t index = 0;
-    for (; index + 1 < ahead.size() && distance > ahead[index]->path.Length(); ++index) distance -= ahead[index]->path.Length();
+    for (; index + 1 < ahead.size() && distance > ahead[index]->path.Length(); ++index)
+        distance -= ahead[index]->path.Length();
     return ahead[index]->path.PointAt(distance);
 }
 
@@ -130,7 +131,8 @@ float SimpleTrafficCar::RoomBeforeObstacle(float sight) const {
     const Vec3 start = PointAhead(nose), end = PointAhead(nose + sight);
     const Pose middle{(start + end) / 2.f + kUp, LookRotation(end - start)};
     const float width = 10 + 2 * Distance(PointAhead(nose + sight / 2), (start + end) / 2.f);
-    std::vector<Collider*> things = Physics::OverlapBox(middle, {width, 1.4f, sight + 2}, obstacleLayers | priorityLayers);
+    std::vector<Collider*> things =
+        Physics::OverlapBox(middle, {width, 1.4f, sight + 2}, obstacleLayers | priorityLayers);
     std::erase_if(things, [&](const Collider* thing) { return thing->AttachedBody() == body; });
 
     Vec3 previous = PointAhead(nose - kProbeSpacing);
@@ -169,7 +171,8 @@ float SimpleTrafficCar::RoomBeforeJunction(float sight) {
     if (!isGreen) lastProgressTime = Time::Now();
     if (speed < kCrawl && toLine < 1) stoodAtLine += kStepsPerThought * Time::kPhysicsStep;
 
-    const bool goes = isGreen && toLine <= sight && (!lane.mustStop || stoodAtLine > kStopSeconds) && MayEnter(*ahead[1]);
+    const bool goes =
+        isGreen && toLine <= sight && (!lane.mustStop || stoodAtLine > kStopSeconds) && MayEnter(*ahead[1]);
     Claim(goes ? ahead[1] : nullptr);
     return goes ? kInfinity : toLine;
 }
@@ -192,7 +195,8 @@ bool SimpleTrafficCar::HasPriorityTraffic(const TrafficLane& link) const {
     for (const Collider* thing : Physics::OverlapBox({link.junction.Center(), {}}, kSurroundings, priorityLayers)) {
         const Rigidbody* other = thing->AttachedBody();
         if (!other || Dot(other->Owner().Forward(), Owner().Forward()) > 0.9f) continue;  // Only going the same way.
-        const Vec3 nose = other->Position() + other->Owner().Forward() * (Length(thing->WorldBounds().Extents()) * 0.6f);
+        const Vec3 nose =
+            other->Position() + other->Owner().Forward() * (Length(thing->WorldBounds().Extents()) * 0.6f);
         if (link.junction.Contains(other->Position())) return true;
         for (float seconds = 0; seconds <= kWarningSeconds; seconds += 0.5f) {
             if (link.junction.Contains(nose + Flat(other->velocity) * seconds)) return true;

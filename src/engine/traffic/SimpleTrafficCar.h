@@ -14,7 +14,7 @@ class Rigidbody;
 class SimpleTrafficCar : public Component {
 public:
     Vec3 size{1.8f, 1.5f, 4.3f};
-    float temper = 1;            ///< Scales the lanes' speeds.
+    float temper = 1;  ///< Scales the lanes' speeds.
     LayerMask obstacleLayers = 0;
     /// Bodies on these layers, such as the player's, have the right of way and aren't overtaken.
     LayerMask priorityLayers = 0;

@@ -36,7 +36,8 @@ void TrafficSpawner::Tend() {
     for (TrafficLane& lane : network->lanes) {
         const float length = lane.path.Length();
         if (lane.IsInJunction() || lane.next.empty() || length < 2 * kClearOfJunctions) continue;
-        if (Distance(lane.path.PointAt(length / 2), Owner().Position()) < maxDistance + length / 2) nearby.push_back(&lane);
+        if (Distance(lane.path.PointAt(length / 2), Owner().Position()) < maxDistance + length / 2)
+            nearby.push_back(&lane);
     }
     for (SimpleTrafficCar* car : cars) {
         if (!car) continue;
@@ -58,7 +59,9 @@ bool TrafficSpawner::IsInView(Vec3 point) const {
 bool TrafficSpawner::ShouldRetire(const SimpleTrafficCar& car) const {
     const Vec3 position = car.Owner().Position();
     if (car.IsAtDeadEnd() || Distance(position, Owner().Position()) > maxDistance) return true;
-    const float patience = car.IsInJunction() ? kPatienceInJunction : IsInView(position) ? kPatienceInView : kPatienceUnseen;
+    const float patience = car.IsInJunction()   ? kPatienceInJunction
+                           : IsInView(position) ? kPatienceInView
+                                                : kPatienceUnseen;
     return Time::Now() - car.LastProgressTime() > patience;
 }
 
@@ -68,9 +71,11 @@ void TrafficSpawner::TrySpawn(SimpleTrafficCar& car, const std::vector<TrafficLa
         const float along = Random().Range(kClearOfJunctions, lane.path.Length() - kClearOfJunctions);
         Pose pose = lane.path.PoseAt(along);
         const float distance = Distance(pose.position, Owner().Position());
-        if (distance < kNearestSpawn || distance > 0.95f * maxDistance || (!mayBeSeen && IsInView(pose.position))) continue;
+        if (distance < kNearestSpawn || distance > 0.95f * maxDistance || (!mayBeSeen && IsInView(pose.position)))
+            continue;
         pose.position.y += 1;
-        if (!Physics::OverlapBox(pose, {car.size.x, 1.4f, kClearRoad}, car.obstacleLayers | car.priorityLayers).empty()) continue;
+        if (!Physics::OverlapBox(pose, {car.size.x, 1.4f, kClearRoad}, car.obstacleLayers | car.priorityLayers).empty())
+            continue;
 
         car.PlaceOn(lane, along);
         car.SetEnabled(true);

@@ -53,14 +53,16 @@ void AIController::SteerWheels(float headingDif) {
         wheelDir = 0;
     }
     lastWheelDir = setWheelDir;
-    if (std::abs(wheelDir - setWheelDir) >= 2) setWheelDir += setWheelDir < wheelDir ? correctedBearing : -correctedBearing;
+    if (std::abs(wheelDir - setWheelDir) >= 2)
+        setWheelDir += setWheelDir < wheelDir ? correctedBearing : -correctedBearing;
 }
 
 void AIController::SpinWheels(float positionDif) {
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         wheels[i]->SetLocalEulerAngles({0, i < 2 ? setWheelDir : 0, 0});
         wheelAnims.at(i)->SetSpeed(kWheelClip, correctionFactor * 40 * positionDif);
-        Log::Debug("Position dif: {} Speed: {} Correction factor: {}", positionDif, wheelAnims[0]->Speed(kWheelClip), correctionFactor);
+        Log::Debug("Position dif: {} Speed: {} Correction factor: {}", positionDif, wheelAnims[0]->Speed(kWheelClip),
+                   correctionFactor);
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 /// Freezes a traffic car on the spot, or lets it drive on.
 void SetDriving(Component* car, bool driving) {
     if (!car) return;
-    if (auto* body = car->Sibling<Rigidbody>()) body->constraints = driving ? Constraints::None : Constraints::FreezePosition;
+    if (auto* body = car->Sibling<Rigidbody>())
+        body->constraints = driving ? Constraints::None : Constraints::FreezePosition;
     car->SetEnabled(driving);
 }
 
