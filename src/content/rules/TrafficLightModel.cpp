@@ -33,9 +33,22 @@ struct LightMeshes {
             body.Paint(kHousing).Box(lens + Vec3{0, kLampRadius + 0.02f, -0.1f}, {0.5f, 0.03f, 0.24f});
             lit[lamp].Push(frame).Paint(kLampColors[lamp]);
             lit[lamp].Slot(0).Disc(lens - kForward * 0.03f, kLampRadius * 1.05f, -kForward, 12);
-            lit[lamp].Slot(1).Halo(lens - kForward * 0.45f, 0.75f).Pop();
+            lit[lamp].Slot(1).Halo(lens - kForward * 0.45f, 0.95f).Pop();
         }
         body.Pop();
+    }
+
+    /// Studs along the stop line that repeat the light, low enough never to be hidden by the instructor's words.
+    void AddStuds(const Pose& line, float width) {
+        const int count = static_cast<int>(width / 0.8f);
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            lit[lamp].Push(line.position, line.rotation).Paint(kLampColors[lamp]);
+            for (int stud = 0; stud < count; ++stud) {
+                const Vec3 base{((stud + 0.5f) / count - 0.5f) * width, 0, 0.3f};
+                lit[lamp].Slot(0).Block(base, {0.42f, 0.07f, 0.3f}).Slot(1).Halo(base + kUp * 0.15f, 0.4f);
+            }
+            lit[lamp].Pop();
+        }
     }
 
     /// `overhang` holds the x of each head that hangs over the road, nearest first.
@@ -47,7 +60,7 @@ struct LightMeshes {
         body.Cone({0, kArmHeight, 0}, {reach, kArmHeight, 0}, 0.11f, 0.07f, 6);
         body.Beam({0, kArmHeight + 1, 0}, {reach * 0.6f, kArmHeight, 0}, {0.05f, 0.05f}).Pop();
         for (float x : overhang) AddHead(frame * Compose({x, kArmHeight - 0.3f, -0.28f}));
-        AddHead(frame * Compose({0, 3, -0.3f}));  // The one to watch from the line.
+        AddHead(frame * Compose({0, 2.6f, -0.3f}));  // The one to watch from the line.
     }
 };
 
@@ -59,6 +72,7 @@ void AddApproach(SceneObject& parent, LightMeshes& meshes, const City::Way& way)
     std::vector<float> overhang;
     for (const City::Lane& lane : way.lanes) overhang.push_back(lane.offset - side);
     meshes.AddMast(foot, overhang);
+    meshes.AddStuds(way.StopLine(), way.DrivingWidth());
 
     SceneObject& mast = parent.AddChild("Mast", foot.position);
     mast.layer = Layers::kProps;
