@@ -42,15 +42,13 @@ MeshData FigureModel::Torso() const {
     for (const float y : {0.2f, 0.31f}) {
         if (look.stripes) mesh.Lathe({{radiusAt(y) + 0.005f, y}, {radiusAt(y + 0.05f) + 0.005f, y + 0.05f}}, Sides());
     }
-    mesh.Pop();
+    mesh.Pop().Paint(look.trim);
 
     if (look.jacket) {
         const auto row = [&](float y, float halfWidth, float radius) {
             const float z = radius * kChestDepth + 0.007f;
             return std::vector<Vec3>{{halfWidth, y, z - 0.004f}, {0, y, z}, {-halfWidth, y, z - 0.004f}};
         };
-        mesh.Grid({row(0.51f, 0.05f, 0.09f), row(0.47f, 0.06f, chest - 0.02f), row(0.38f, 0.05f, chest),
-                   row(0.14f, 0.02f, waist), row(0.02f, 0.035f, 0.175f)});
         mesh.Grid({row(0.02f, 0.035f, 0.175f), row(0.14f, 0.02f, waist), row(0.38f, 0.05f, chest),
                    row(0.47f, 0.06f, chest - 0.02f), row(0.51f, 0.05f, 0.09f)});
     }
@@ -71,9 +69,9 @@ void FigureModel::AddLimb(MeshBuilder& mesh, Color color, float from, float to, 
     std::vector<Vec2> profile{{toRadius, -to}, {fromRadius, -from}};
     if (closeUp) {
         profile.insert(profile.begin(), {0, -to - 0.004f});
-        profile.push_back({fromRadius * 0.72f, -from + fromRadius * 0.7f});
+        profile.push_back({fromRadius * 0.72f, -from + fromRadius * 0.55f});
     }
-    profile.push_back({0, -from + fromRadius});
+    profile.push_back({0, -from + fromRadius * 0.75f});
     mesh.Paint(color).Lathe(profile, closeUp ? 10 : 5);
 }
 

@@ -1,0 +1,144 @@
+#include "content/Content.h"
+#include "content/rules/TrafficLights.h"
+#include "content/traffic/CityTraffic.h"
+#include "content/traffic/Vehicles.h"
+#include "content/traffic/Walkers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/traffic/TrafficSpawner.h"
+#include "game/Layers.h"
+#include "game/vehicle/traffic/Pedestrians.h"
+#include "game/vehicle/traffic/TrafficVolumes.h"
+#include "support/EngineTest.h"
+
+namespace tarnhill {
+namespace {
+
+class Traffic : public EngineTest {
+protected:
+    Traffic() {
+        RegisterContent();
+        Scenes::Load("Roadsign_City");
+        Scenes::Load("Rules", LoadMode::Additive);
+        Step();
+    }
+
+    /// A box that the triggers take for the player's car.
+    SceneObject& AddPlayer(Vec3 position) {
+        const BuildScope scope;
+        SceneObject& player = Scenes::Active().Add("Player", position);
+        player.tag = Tags::kCar;
+        player.layer = Layers::kPlayer;
+        player.Add<BoxCollider>(Vec3{1.8f, 1.2f, 1.8f}, kUp);
+        AddKinematicBody(player);
+        return player;
+    }
+
+    const City::Way& way = City::Roads().WayNamed("B4-C4");
+};
+
+bool IsOnRoad(Vec3 point) {
+    const auto near = City::Roads().Locate(point);
+    return near.offset < near.way->road->halfWidth ||
+           std::ranges::any_of(City::Roads().junctions, [&](const auto& junction) {
+               return std::abs(point.x - junction.position.x) <= junction.halfSize.x &&
+                      std::abs(point.z - junction.position.z) <= junction.halfSize.y;
+           });
+}
+
+TEST_F(Traffic, TenMinutesOfRushHourFlowWithoutCrashesOrRedLightsRun) {
+    LoadScene([](Scene& scene) { BuildCityTraffic(scene, 1, {}); });
+    const auto& cars = Scenes::FindComponent<TrafficSpawner>()->cars;
+    std::map<const SimpleTrafficCar*, const City::Way*> approaches;
+    int junctionsPassed = 0;
+    for (int minute = 0; minute < 10; ++minute) {
+        junctionsPassed = 0;
+        for (int look = 0; look < 120; ++look) {
+            RunFor(0.5f);
+            for (const SimpleTrafficCar* car : cars) {
+                if (!car->IsActiveAndEnabled()) continue;
+                const SceneObject& object = car->Owner();
+                const Pose middle{object.Position() + kUp, object.Rotation()};
+                ASSERT_TRUE(IsOnRoad(object.Position()));
+                ASSERT_EQ(Physics::OverlapBox(middle, car->size * 0.9f, MaskOf(Layers::kTraffic)).size(), 1u)
+                    << middle.position.x << ", " << middle.position.z;
+                const City::Way* on = car->IsInJunction() ? nullptr : City::Roads().Locate(object.Position()).way;
+                if (on && !on->IsOpen()) on = on->opposite;
+                const City::Way* left = std::exchange(approaches[car], on);
+                if (on || !left) continue;
+                ++junctionsPassed;
+                ASSERT_TRUE(!SignalFor(*left) || SignalFor(*left)->Light() != SignalLight::RED) << left->Name();
+            }
+        }
+        EXPECT_GT(junctionsPassed, 25) << "in minute " << minute;
+    }
+}
+
+TEST_F(Traffic, AScriptedCarWaitsForThePlayerHoldsBehindItAndParksAtItsEnd) {
+    const Polyline path = City::Roads().RouteThrough({"B4", "C4", "C5"}).path;
+    Ref<AiCar> car;
+    LoadScene(
+        [&](Scene& scene) { car = AddScriptedCar(scene.Add("Scripted"), "Ambulance", path, 12, path.PoseAt(50)).car; });
+    const auto progress = [&] { return path.Project(car->Owner().Position()); };
+    RunFor(3);
+    EXPECT_LT(progress(), 0.5f);
+
+    SceneObject& player = AddPlayer(path.PointAt(50));
+    RunFor(15);
+    EXPECT_NEAR(progress(), 44, 3);
+
+    player.SetPosition(path.PointAt(50, 20));
+    for (int second = 0; second < 30; ++second) {
+        RunFor(1);
+        EXPECT_LT(Distance(car->Owner().Position(), path.PointAt(progress())), 1.3f);
+    }
+    EXPECT_NEAR(progress(), path.Length(), 1.5f);
+    EXPECT_FALSE(car->Enabled());
+}
+
+TEST_F(Traffic, AStopVolumeHoldsACarUntilItIsSwitchedOff) {
+    const Polyline& path = way.lanes[0].path;
+    Ref<AiCar> car;
+    Ref<SceneObject> stop;
+    LoadScene([&](Scene& scene) {
+        car = AddScriptedCar(scene.Add("Scripted"), "Saloon", path, 8, path.PoseAt(5, 30)).car;
+        stop = scene.Add("Stop", path.PointAt(30), path.PoseAt(30).rotation * Euler(0, -90, 0));
+        AddTriggerBox(*stop, {1, 4, 4});
+        stop->Add<SmartAICarFollowSigns>();
+    });
+    RunFor(2);
+    AddPlayer(path.PointAt(5, 30));
+    RunFor(12);
+    EXPECT_NEAR(path.Project(car->Owner().Position()), 27.5f, 1);
+    stop->SetActive(false);
+    RunFor(5);
+    EXPECT_GT(path.Project(car->Owner().Position()), 45);
+}
+
+TEST_F(Traffic, APathCarStartsSlowlyAndReachesItsPace) {
+    Ref<PathFollower> car;
+    LoadScene([&](Scene& scene) { car = AddPathCar(scene.Add("Path"), "Van", way.lanes[0].path, 10); });
+    RunFor(1);
+    EXPECT_LT(car->Owner().Require<Rigidbody>().Speed(), 7);
+    RunFor(3);
+    EXPECT_NEAR(car->Owner().Require<Rigidbody>().Speed(), 10, 0.2f);
+}
+
+TEST_F(Traffic, ACrossingPedestrianGoesOnceWhenTheCarComes) {
+    const Vec3 from = way.RoadsidePose(40).position, to = way.opposite->RoadsidePose(way.Length() - 40).position;
+    Ref<PedestrianRoadSign> pedestrian;
+    LoadScene([&](Scene& scene) {
+        SceneObject& trigger = scene.Add("Trigger", way.LanePose(10).position);
+        AddTriggerBox(trigger, Vec3{4});
+        pedestrian = AddCrossingPedestrian(scene.Add("Crossing"), FigureLook::Named("Pupil"), from, to, trigger);
+    });
+    RunFor(3);
+    EXPECT_LT(Distance(pedestrian->Owner().Position(), from), 0.01f);
+    AddPlayer(way.LanePose(10).position);
+    RunFor(30);
+    EXPECT_LT(Distance(pedestrian->Owner().Position(), to), 0.5f);
+}
+
+}  // namespace
+}  // namespace tarnhill
