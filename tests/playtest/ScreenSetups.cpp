@@ -74,7 +74,7 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"Menu", FromMenu({})},
         {"Menu_Update", OfferUpdate},
         {"Tarnhill_Menu", FromMenu({}, 9)},
-        {"Tarnhill_LevelSelect", FromMenu({"NOVICE"}, 8)},
+        {"LevelSelect", FromMenu({"NOVICE"}, 8)},
         {"Extreme_Menu", WithModeOpen(GameMode::Extreme, "ExtremeTab")},
         {"Extreme_Menu_Locked", FromMenu({"ExtremeTab"})},
         {"FreeDrive_Menu", WithModeOpen(GameMode::Open_World, "FreeDriveTab")},
