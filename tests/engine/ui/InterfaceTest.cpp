@@ -1,0 +1,201 @@
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace tarnhill {
+namespace {
+
+/// The screen is 1280 by 720 unless a test changes it, so a canvas unit is a pixel.
+class InterfaceTest : public EngineTest {
+protected:
+    InterfaceTest() { AddCanvas(); }
+
+    void AddCanvas() {
+        LoadScene([this](Scene& scene) { canvas = scene.Add("Canvas").Add<Canvas>().Owner(); });
+    }
+    static SceneObject& AddBox(SceneObject& parent, Vec2 corner, Vec2 size) {
+        SceneObject& box = parent.AddChild("Box");
+        RectTransform::Of(box).Place({0, 0}, corner, size);
+        return box;
+    }
+    /// It notes its presses, releases and clicks in `events`.
+    Button& AddButton(SceneObject& parent, const std::string& name, Vec2 corner) {
+        auto& button = AddBox(parent, corner, {100, 100}).Add<Button>();
+        button.onPress.Subscribe([=, this] { events += "+" + name; });
+        button.onRelease.Subscribe([=, this] { events += "-" + name; });
+        button.onClick.Subscribe([=, this] { events += "!" + name; });
+        return button;
+    }
+    void Swipe(Vec2 from, Vec2 to, int frames = 0) {
+        InputFeed::FingerDown(0, from);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Step();
+            InputFeed::FingerMove(0, Lerp(from, to, static_cast<float>(frame) / frames));
+        }
+        InputFeed::FingerUp(0);
+        Step(2);
+    }
+    void Tap(Vec2 point) { Swipe(point, point); }
+    std::string TakeEvents() { return std::exchange(events, {}); }
+
+    Ref<SceneObject> canvas;
+    std::string events;
+};
+
+TEST_F(InterfaceTest, TheReferenceAreaFitsEveryScreenShape) {
+    for (const auto& [screen, expected] : {std::pair<Vec2, Vec2>{{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}}) {
+        settings.window.width = static_cast<int>(screen.x);
+        settings.window.height = static_cast<int>(screen.y);
+        Relaunch();
+        AddCanvas();
+        RectTransform& corner = RectTransform::Of(canvas->AddChild("Corner"));
+        corner.Place({1, 1}, {}, {100, 100});
+        EXPECT_LT(Distance(RectTransform::Of(*canvas).Size(), expected), 0.01f);
+        EXPECT_LT(Distance(corner.ScreenRect().max, screen), 0.01f);
+        EXPECT_NEAR(corner.ScreenRect().Size().x, 100 * screen.x / expected.x, 0.01f);
+    }
+}
+
+TEST_F(InterfaceTest, AFittedRowFollowsItsActiveChildrenAtOnce) {
+    SceneObject& row = AddBox(*canvas, {0, 0}, {0, 50});
+    row.Add<HorizontalLayoutGroup>().spacing = 10;
+    row.Add<ContentSizeFitter>().horizontal = true;
+    SceneObject& first = AddBox(row, {}, {30, 50});
+    const RectTransform& second = RectTransform::Of(AddBox(row, {}, {60, 50}));
+    EXPECT_FLOAT_EQ(second.ScreenRect().min.x, 40);
+    first.SetActive(false);
+    EXPECT_FLOAT_EQ(RectTransform::Of(row).Size().x, 60);
+    EXPECT_FLOAT_EQ(second.ScreenRect().min.x, 0);
+}
+
+TEST_F(InterfaceTest, AClickNeedsPressAndReleaseOnTheSameReachableButton) {
+    Button& button = AddButton(*canvas, "a", {0, 0});
+    Tap({50, 50});
+    EXPECT_EQ(TakeEvents(), "+a-a!a") << "a tap within one frame";
+    Swipe({50, 50}, {300, 50}, 3);
+    EXPECT_EQ(TakeEvents(), "+a-a") << "sliding off";
+
+    auto& group = canvas->Add<CanvasGroup>();
+    group.interactable = false;
+    Tap({50, 50});
+    group.interactable = true;
+    SceneObject& cover = button.Owner().AddChild("Popup");
+    cover.Add<Canvas>().sortingOrder = 1;
+    cover.Add<Image>().raycastTarget = true;
+    Tap({50, 50});
+    EXPECT_EQ(TakeEvents(), "") << "switched off, then covered";
+}
+
+TEST_F(InterfaceTest, FingersHoldControlsIndependentlyAndEveryPressIsReleased) {
+    Button& pedal = AddButton(*canvas, "a", {0, 0});
+    AddButton(*canvas, "b", {200, 0});
+    InputFeed::FingerDown(1, {50, 50});
+    Tap({250, 50});
+    EXPECT_EQ(TakeEvents(), "+a+b-b!b");
+    pedal.Owner().SetActive(false);
+    InputFeed::FingerUp(1);
+    Step();
+    EXPECT_EQ(TakeEvents(), "-a") << "hidden while held";
+
+    InputFeed::FingerDown(1, {250, 50});
+    Step();
+    GetEngine().SetFocused(false);
+    Step();
+    EXPECT_EQ(TakeEvents(), "+b-b") << "the focus is lost";
+}
+
+TEST_F(InterfaceTest, AKeyIsAFingerOnItsControlAndOtherwiseUnseen) {
+    AddButton(*canvas, "a", {0, 0}).Owner().Add<KeyShortcut>(std::vector{Key::Up, Key::W});
+    auto& cover = AddBox(*canvas, {0, 0}, {100, 100}).Add<Image>();
+    cover.raycastTarget = true;
+    InputFeed::SetKey(Key::Up, true);
+    Step(2);
+    EXPECT_EQ(TakeEvents(), "");
+    cover.SetEnabled(false);
+    InputFeed::SetKey(Key::W, true);
+    Step();
+    EXPECT_FALSE(Input::KeyHeld(Key::Up)) << "raw keys are for development";
+    InputFeed::SetKey(Key::Up, false);
+    Step();
+    EXPECT_EQ(TakeEvents().find("-a"), std::string::npos) << "the other key still holds it";
+    InputFeed::SetKey(Key::W, false);
+    Step();
+    EXPECT_EQ(TakeEvents(), "-a!a");
+}
+
+TEST_F(InterfaceTest, DraggingAListCancelsTheClickCoastsAndSpringsBack) {
+    SceneObject& view = AddBox(*canvas, {0, 0}, {400, 100});
+    view.Add<Mask>();
+    auto& scroll = view.Add<ScrollRect>();
+    scroll.vertical = false;
+    scroll.content = RectTransform::Of(AddBox(view, {0, 0}, {1000, 100}));
+    AddButton(scroll.content->Owner(), "near", {300, 0});
+    AddButton(scroll.content->Owner(), "clipped", {500, 0});
+    Tap({550, 50});
+    Swipe({350, 50}, {50, 50}, 5);
+    EXPECT_EQ(TakeEvents(), "+near-near");
+    EXPECT_LT(scroll.content->anchoredPosition.x, -300);
+    RunFor(3);
+    EXPECT_NEAR(scroll.content->anchoredPosition.x, -600, 1);
+    EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 0.01f);
+}
+
+TEST_F(InterfaceTest, TypingEditsWholeCharactersAndPressesNoShortcut) {
+    AddButton(*canvas, "a", {200, 0}).Owner().Add<KeyShortcut>(std::vector{Key::W});
+    auto& field = AddBox(*canvas, {0, 0}, {100, 100}).Add<InputField>();
+    field.characterLimit = 3;
+    Tap({50, 50});
+    InputFeed::SetKey(Key::W, true);
+    InputFeed::TypeText("wдя\bюxy");
+    Step();
+    EXPECT_EQ(field.GetText(), "wдю");
+    EXPECT_EQ(TakeEvents(), "");
+    Tap({600, 600});
+    EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(InterfaceTest, TextWrapsShrinksAndKnowsItsFaults) {
+    auto& text = AddBox(*canvas, {0, 0}, {150, 40}).Add<Text>();
+    text.text = "Пристегните <color=#FF0000>ремень</color> 1<2";
+    EXPECT_EQ(text.PlainText(), "Пристегните ремень 1<2");
+    EXPECT_FALSE(text.HasMissingGlyph());
+    EXPECT_GT(text.PreferredSize(250).y, 1.5f * text.PreferredSize().y);
+    EXPECT_TRUE(text.Overflows());
+    text.bestFit = true;
+    EXPECT_FALSE(text.Overflows());
+    text.text = "車";
+    EXPECT_TRUE(text.HasMissingGlyph());
+
+    text.face = FontFace::Icons;
+    text.text = "settings";
+    EXPECT_FALSE(text.HasMissingGlyph());
+    text.text = "no_such_icon";
+    EXPECT_TRUE(text.HasMissingGlyph());
+}
+
+TEST_F(InterfaceTest, FillsMasksAndCornersLeaveTheirPixelsOut) {
+    auto& bar = AddBox(*canvas, {0, 0}, {200, 100}).Add<Image>();
+    bar.fillMethod = Image::Fill::Horizontal;
+    bar.fillAmount = 0.5f;
+    SceneObject& window = AddBox(*canvas, {300, 0}, {100, 100});
+    window.Add<Mask>();
+    AddBox(window, {0, 0}, {200, 100}).Add<Image>();
+    AddBox(*canvas, {600, 0}, {100, 100}).Add<Image>().cornerRadius = Image::kRound;
+    GetEngine().Draw();
+    const Bitmap screen = Graphics::ReadScreen();
+    for (const auto& [x, y, lit] : {std::tuple{90, 50, true}, {110, 50, false}, {390, 50, true}, {410, 50, false},
+                                    {650, 5, true}, {605, 5, false}}) {
+        EXPECT_EQ(screen.At(x, Screen::Height() - y).r > 0.5f, lit) << x;
+    }
+}
+
+}  // namespace
+}  // namespace tarnhill
