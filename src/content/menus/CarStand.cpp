@@ -67,7 +67,8 @@ Camera& AddCarStand(Scene& scene, Vec2 pictureSize) {
     stand.Add<Turntable>();
     AddCar(stand);
     scene.Add("Celebration").Add<ParticleSpawner>()._particleSystems = {
-        Confetti({kRed, kAmber, kGreen, kPurple, kWhite}), Confetti({kAmber, kOrange, kWhite}), Confetti({kTeal, kPurple, kWhite})};
+        Confetti({kRed, kAmber, kGreen, kPurple, kWhite}), Confetti({kAmber, kOrange, kWhite}),
+        Confetti({kTeal, kPurple, kWhite})};
 
     SceneObject& eye = scene.Add("CarCamera", {0, 3.4f, -10.5f});
     eye.LookAt({0, 0.75f, 0});

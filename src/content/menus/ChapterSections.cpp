@@ -57,19 +57,23 @@ SceneObject& AddModeCard(SceneObject& parent, const std::string& key, const std:
     AddCardPicture(card, picture, Left(12, 0, 420, 376), color);
     SceneObject& column = AddGroup(card, "Details", Fill(462, 30, 30, 24));
     AddLabel(column, "Title", "Menu." + key, TopBand(0, 60), kTitle.OfSize(46).AlignLeft());
-    AddLabel(column, "Description", "Mode." + key, TopBand(64, 130), kBody.AlignLeft().In(kSoftInk)).verticalAlign = VerticalAlign::Top;
+    AddLabel(column, "Description", "Mode." + key, TopBand(64, 130), kBody.AlignLeft().In(kSoftInk)).verticalAlign =
+        VerticalAlign::Top;
     return column;
 }
 
 /// Builds the two faces of a mode's section, shows the one that applies and returns the open one, to be filled.
-SceneObject& AddLockableSection(Scene& scene, GameMode mode, const std::string& key, const std::string& picture, Color color) {
+SceneObject& AddLockableSection(Scene& scene, GameMode mode, const std::string& key, const std::string& picture,
+                                Color color) {
     const auto& chapter =
         dynamic_cast<OxaChapter&>(*Vantrel::GameManager::Instance()->Worlds().GetItem(static_cast<int>(mode) + 1));
     SceneObject& canvas = AddCanvas(scene, "Canvas", kOrderSection);
     SceneObject& locked = AddGroup(canvas, "Locked");
-    SceneObject& notice = AddShape(AddModeCard(locked, key, picture, color), "Notice", BottomBand(0, 110), kMist, 20).Owner();
+    SceneObject& notice =
+        AddShape(AddModeCard(locked, key, picture, color), "Notice", BottomBand(0, 110), kMist, 20).Owner();
     AddPicture(notice, "Padlock", Art::kLock, Left(18, 0, 72, 72));
-    AddLabel(notice, "Text", Literal(Vantrel::GlobalLocalisation::FormatTextOrKey("Mode.Locked", {chapter.XPValueToUnlock})),
+    AddLabel(notice, "Text",
+             Literal(Vantrel::GlobalLocalisation::FormatTextOrKey("Mode.Locked", {chapter.XPValueToUnlock})),
              Fill(104, 8, 16, 8), kLabel.AlignLeft());
     locked.SetActive(!chapter.IsUnlocked());
 
@@ -91,7 +95,8 @@ void BuildLessonsSection(Scene& scene) {
 void BuildExtremeSection(Scene& scene) {
     SceneObject& open = AddLockableSection(scene, GameMode::Extreme, "Extreme", "extreme", kRed);
     AddLevelMap(open, GameMode::Extreme);
-    SceneObject& motto = AddShape(open, "Motto", Bottom(0, MenuParts::kBottomBarHeight + 16, 620, 50), kGlass, Image::kRound).Owner();
+    SceneObject& motto =
+        AddShape(open, "Motto", Bottom(0, MenuParts::kBottomBarHeight + 16, 620, 50), kGlass, Image::kRound).Owner();
     AddLabel(motto, "Text", "Mode.ExtremeMotto", Fill(24, 2, 24, 2), kLabel.In(kWhite));
 }
 
@@ -99,7 +104,8 @@ void BuildFreeDriveSection(Scene& scene) {
     SceneObject& open = AddLockableSection(scene, GameMode::Open_World, "FreeDrive", "free_drive", kBlue);
     SceneObject& column = AddModeCard(open, "FreeDrive", "free_drive", kBlue);
     AddPicture(column, "Star", Art::kStar, BottomLeft(0, 104, 44, 44));
-    const std::string stars = Vantrel::GlobalLocalisation::FormatTextOrKey("Mode.StarsCollected", {*GameConstants::collectedStars});
+    const std::string stars =
+        Vantrel::GlobalLocalisation::FormatTextOrKey("Mode.StarsCollected", {*GameConstants::collectedStars});
     AddLabel(column, "StarsCollected", Literal(stars), BottomLeft(56, 104, 380, 44), kLabel.AlignLeft());
     Button& drive = AddButton(column, "Drive", "Mode.Drive", BottomBand(4, 84), {}, kGreen, "play_arrow");
     MakeLevelButton(drive.Owner(), LevelNumbersOf(GameMode::Open_World).Min);

@@ -64,7 +64,8 @@ SegmentedControl& AddBottomBar(SceneObject& canvas) {
     Image& bar = AddShape(canvas, "BottomBar", BottomBand(0, MenuParts::kBottomBarHeight), kWhite, 0);
     bar.gradient = Gradient{Color::Hex(0x22407A), kNavy};
     bar.raycastTarget = true;
-    for (int index = 0; index < std::ssize(kTabs); ++index) AddTab(bar.Owner(), kTabs[index], static_cast<MENUSTATE>(index));
+    for (int index = 0; index < std::ssize(kTabs); ++index)
+        AddTab(bar.Owner(), kTabs[index], static_cast<MENUSTATE>(index));
 
     auto& segments = bar.Owner().Add<SegmentedControl>();
     auto& toggle = bar.Owner().Add<MenuBottomToggle>();
@@ -77,7 +78,9 @@ SegmentedControl& AddBottomBar(SceneObject& canvas) {
 
 void AddXpDisplay(SceneObject& bar) {
     SceneObject& plate = AddShape(bar, "Experience", Left(140, 0, 262, 60), kGlass, 22).Owner();
-    AddLabel(plate, "Skill", Literal(), TopRight(14, 4, 200, 26), kLabel.In(kWhite).OfSize(19).AlignLeft()).Owner().Add<ShowXPSkilllevel>();
+    AddLabel(plate, "Skill", Literal(), TopRight(14, 4, 200, 26), kLabel.In(kWhite).OfSize(19).AlignLeft())
+        .Owner()
+        .Add<ShowXPSkilllevel>();
     auto& xp = plate.Add<CalculateXP>();
     xp.XPFillSlider = MenuParts::AddXpBar(plate, BottomRight(14, 9, 202, 18));
     xp.XPBarGlow = xp.XPFillSlider->Owner().Find("Glow");
@@ -87,7 +90,8 @@ void AddXpDisplay(SceneObject& bar) {
 
 void AddTopBar(SceneObject& canvas) {
     const Theme::TitleBar bar = AddTitleBar(canvas, Literal());
-    SceneObject& settings = AddIconButton(bar.root, "Settings", "settings", Left(kMargin, 0, kIconButtonSize, 66)).Owner();
+    SceneObject& settings =
+        AddIconButton(bar.root, "Settings", "settings", Left(kMargin, 0, kIconButtonSize, 66)).Owner();
     settings.Add<OnButtonClickLoadSceneAdditive>().SceneName = "Settings";
     AddXpDisplay(bar.root);
     MenuParts::AddBalances(bar.trailing);

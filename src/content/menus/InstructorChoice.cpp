@@ -30,7 +30,9 @@ std::shared_ptr<InstructorData> MakeInstructors() {
 AnimatorControllerPtr MakeGreeting() {
     auto controller = std::make_shared<AnimatorController>();
     const auto hop = [](float height) {
-        return [height](SceneObject& root, float phase) { root.SetLocalScale({1, 1 + height * std::sin(phase * kPi), 1}); };
+        return [height](SceneObject& root, float phase) {
+            root.SetLocalScale({1, 1 + height * std::sin(phase * kPi), 1});
+        };
     };
     controller->AddState("Normal", {.length = 0.1f, .pose = hop(0)});
     controller->AddState("Pressed", {.length = 0.3f, .pose = hop(0.08f)});
@@ -39,13 +41,15 @@ AnimatorControllerPtr MakeGreeting() {
     return controller;
 }
 
-Animator& AddGroupCard(SceneObject& parent, std::string name, const InstructorGroup& group, const Place& place, Color color) {
+Animator& AddGroupCard(SceneObject& parent, std::string name, const InstructorGroup& group, const Place& place,
+                       Color color) {
     constexpr float kNamePlate = 76;
     SceneObject& card = AddGroup(parent, std::move(name), place);
     Segment& segment = MakeSegment(card);
     segment.selectedLook = AddShape(card, "Chosen", Fill(-9), kAmber, kPanelRadius + 8).Owner();
     SceneObject& panel = AddPanel(card, "Card", Fill());
-    AddShape(panel, "Sky", Fill(10, kNamePlate, 10, 10), kWhite, 18).gradient = Gradient{color, Lerp(color, kWhite, 0.7f)};
+    AddShape(panel, "Sky", Fill(10, kNamePlate, 10, 10), kWhite, 18).gradient =
+        Gradient{color, Lerp(color, kWhite, 0.7f)};
 
     const float side = std::min(place.size.x * 0.56f, place.size.y - kNamePlate - 24);
     SceneObject& pair = AddGroup(panel, "Pair", Bottom(0, kNamePlate, place.size.x, 0));
@@ -75,12 +79,15 @@ void RegisterInstructors() { Resources::Register<InstructorData>(InstructorData:
 
 InstructorScreen& AddInstructorChoice(SceneObject& parent, const Place& place) {
     constexpr float kGap = 44;
-    const std::vector<InstructorGroup>& groups = Resources::Load<InstructorData>(InstructorData::kResource)->_InstructorGroups;
+    const std::vector<InstructorGroup>& groups =
+        Resources::Load<InstructorData>(InstructorData::kResource)->_InstructorGroups;
     const Vec2 card{(place.size.x - kGap) / 2, place.size.y};
     SceneObject& choice = AddGroup(parent, "InstructorChoice", place);
     auto& screen = choice.Add<InstructorScreen>();
-    screen.InstructorSetZero = AddGroupCard(choice, "InstructorLeft", groups[0], Left(0, 0, card.x, card.y), Color::Hex(0xFFB45E));
-    screen.InstructorSetOne = AddGroupCard(choice, "InstructorRight", groups[1], Right(0, 0, card.x, card.y), Color::Hex(0x5CB8FF));
+    screen.InstructorSetZero =
+        AddGroupCard(choice, "InstructorLeft", groups[0], Left(0, 0, card.x, card.y), Color::Hex(0xFFB45E));
+    screen.InstructorSetOne =
+        AddGroupCard(choice, "InstructorRight", groups[1], Right(0, 0, card.x, card.y), Color::Hex(0x5CB8FF));
     screen.InstructorControl = choice.Add<SegmentedControl>();
     return screen;
 }
@@ -92,7 +99,8 @@ void BuildInstructorScene(Scene& scene) {
     MenuParts::AddTitleBarWithBack(canvas, Literal());
     AddLabel(canvas, "Heading", "Instructor.Title", Center(0, 252, 1000, 70), kDisplay.OfSize(50).Outlined());
     InstructorScreen& screen = AddInstructorChoice(canvas, Center(0, -4, 1004, 380));
-    Button& next = AddButton(canvas, "Next", "Menu.Next", Center(0, -274, 340, 84), Call(screen, &InstructorScreen::LoadNextScene));
+    Button& next = AddButton(canvas, "Next", "Menu.Next", Center(0, -274, 340, 84),
+                             Call(screen, &InstructorScreen::LoadNextScene));
     next.Owner().Add<Entrance>();
     BindKeys(next, {Key::Enter});
     screen.nextButton = next.Owner();

@@ -2,7 +2,6 @@
 #include "content/menus/CarStand.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
-#include "content/services/FeedbackForm.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/Motion.h"
 #include "engine/audio/AudioSource.h"
@@ -39,12 +38,14 @@ void AddCelebration(Scene& scene, SceneObject& canvas, InterimScreen& screen) {
     SceneObject& side = AddGroup(canvas, "Celebration", Center(-290, -34, 620, 600));
     AddRays(side, Center(0, -60, 640, 640), kWhite.WithAlpha(0.45f));
     const Camera& camera = AddCarStand(scene, kStandSize);
-    AddGroup(side, "CarPicture", Bottom(0, 10, kStandSize.x, kStandSize.y)).Add<RawImage>().texture = camera.targetTexture;
+    AddGroup(side, "CarPicture", Bottom(0, 10, kStandSize.x, kStandSize.y)).Add<RawImage>().texture =
+        camera.targetTexture;
     screen.carCamera = camera.Owner();
     AddStarsWon(side, screen);
     screen.captionText = AddLabel(side, "Caption", Literal(), TopBand(124, 76), kDisplay.OfSize(54).Outlined());
     for (int stars = 1; stars <= 3; ++stars) {
-        screen.StarCaptionText[stars - 1] = Vantrel::LocalisableText::CreateLocalised("Interim.Stars" + std::to_string(stars));
+        screen.StarCaptionText[stars - 1] =
+            Vantrel::LocalisableText::CreateLocalised("Interim.Stars" + std::to_string(stars));
     }
 }
 
@@ -58,7 +59,8 @@ void AddEarnings(SceneObject& canvas, InterimScreen& screen) {
     SceneObject& panel = AddPanel(canvas, "Earnings", Center(330, 50, 520, 390));
     panel.Add<Entrance>(1.f, Vec2{160, 0});
     screen.youveEarnedText = AddLabel(panel, "YouveEarned", "Interim.Earned", TopBand(20, 50, 24), kHeading).Owner();
-    screen.totalEarnedText = AddLabel(panel, "TotalEarned", "Interim.TotalEarned", TopBand(20, 50, 24), kHeading).Owner();
+    screen.totalEarnedText =
+        AddLabel(panel, "TotalEarned", "Interim.TotalEarned", TopBand(20, 50, 24), kHeading).Owner();
     SceneObject& row = AddRow(panel, "Amounts", TopBand(82, 104));
     screen.CoinsEarnedText = AddEarning(row, "CoinsEarned", Art::kCoin, 260);
     screen.BluePrintEarnedText = AddEarning(row, "BlueprintsEarned", Art::kBlueprint, 190);
@@ -66,8 +68,8 @@ void AddEarnings(SceneObject& canvas, InterimScreen& screen) {
     SceneObject& offer = AddGroup(panel, "DoubleCoinOffer", BottomBand(28, 160, 27));
     SceneObject& video = AddGroup(offer, "Video");
     AddLabel(video, "Hint", "Interim.DoubleHint", TopBand(4, 54), kBody.In(kSoftInk).OfSize(23));
-    AddButton(video, "DoubleCoins", "Interim.Double", BottomBand(4, 84), Call(screen, &InterimScreen::WatchVideoToDoubleCoin),
-              kPurple, "smart_display");
+    AddButton(video, "DoubleCoins", "Interim.Double", BottomBand(4, 84),
+              Call(screen, &InterimScreen::WatchVideoToDoubleCoin), kPurple, "smart_display");
     screen.DoubleCoinPopUp = offer;
     screen.DoubleCoinCollectButton = video;
     screen.DoubleCoinCollectedText = AddLabel(offer, "Doubled", "Interim.Doubled", Fill(), kTitle.In(kGreen)).Owner();
@@ -79,16 +81,19 @@ void AddWaysOn(SceneObject& canvas, InterimScreen& screen) {
     SceneObject& row = AddRow(canvas, "WaysOn", Center(330, -226, 520, 92));
     AddIconButton(row, "Replay", "replay", Sized(100, 92), Call(screen, &InterimScreen::Replay));
     AddIconButton(row, "FreeGift", Art::kGift, Sized(100, 92), Call(screen, &InterimScreen::CollectFreeReward), kAmber);
-    BindKeys(AddButton(row, "Next", "Menu.Next", Sized(288, 92), Call(screen, &InterimScreen::ShowEndScreen)), {Key::Enter});
+    BindKeys(AddButton(row, "Next", "Menu.Next", Sized(288, 92), Call(screen, &InterimScreen::ShowEndScreen)),
+             {Key::Enter});
 }
 
 void AddRatePanel(SceneObject& canvas, InterimScreen& screen) {
-    const Popup popup = AddPopup(canvas, "RatePanel", "Rate.Title", {680, 440}, Call(screen, &InterimScreen::CloseRateUsPopUp));
+    const Popup popup =
+        AddPopup(canvas, "RatePanel", "Rate.Title", {680, 440}, Call(screen, &InterimScreen::CloseRateUsPopUp));
     SceneObject& stars = AddRow(popup.panel, "Stars", TopBand(kPopupHeader + 22, 80), 8);
     for (int star = 0; star < 5; ++star) AddPicture(stars, "Star", Art::kStar, Sized(80, 80));
     AddLabel(popup.panel, "Text", "Rate.Text", BottomBand(130, 110, 44), kBody.OfSize(27));
     SceneObject& answers = AddRow(popup.panel, "Buttons", BottomBand(34, kButtonHeight), 24);
-    AddSecondaryButton(answers, "RateLater", "Menu.Later", Sized(270, kButtonHeight), Call(screen, &InterimScreen::RateUsPopupLater));
+    AddSecondaryButton(answers, "RateLater", "Menu.Later", Sized(270, kButtonHeight),
+                       Call(screen, &InterimScreen::RateUsPopupLater));
     AddButton(answers, "Rate", "Rate.Now", Sized(270, kButtonHeight), Call(screen, &InterimScreen::RateGame));
     popup.root.SetActive(false);
     screen.rateUsPanel = popup.root;
@@ -106,7 +111,8 @@ void AddXpPanel(SceneObject& canvas, InterimScreenXPManager& xp) {
     AddLabel(panel, "BonusCaption", "Xp.Bonus", Top(-130, 388, 200, 56), kHeading.In(kSoftInk).AlignRight());
     AddPicture(panel, "Coin", Art::kCoin, Top(14, 388, 56, 56));
     xp.BonusCoinsText = AddLabel(panel, "Bonus", Literal(), Top(144, 388, 180, 56), kTitle.AlignLeft());
-    Button& collect = AddButton(panel, "Collect", "Xp.Collect", Bottom(0, 32, 320, 80), Call(xp, &InterimScreenXPManager::GiveBonus));
+    Button& collect =
+        AddButton(panel, "Collect", "Xp.Collect", Bottom(0, 32, 320, 80), Call(xp, &InterimScreenXPManager::GiveBonus));
     collect.onClick.Subscribe([&collect] {
         collect.interactable = false;
         AudioSource::PlayDetached(Sounds::Coin());
@@ -132,7 +138,6 @@ void BuildInterimScreen(Scene& scene) {
     AddEarnings(canvas, screen);
     AddWaysOn(canvas, screen);
     AddRatePanel(canvas, screen);
-    screen.FeedBackPopUp = AddFeedbackForm(canvas);
     AddXpPanel(canvas, xp);
 }
 

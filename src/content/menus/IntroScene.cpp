@@ -17,21 +17,26 @@ using Vantrel::DialogResultType;
 void AddTitle(SceneObject& canvas, Intro& intro) {
     AddBackdrop(canvas);
     AddLogo(canvas, Top(0, 70, 800, 275), 1.25f).Add<Bob>().period = 3.2f;
-    AddPicture(canvas, "Car", "theme/learner_car", Bottom(-380, 44, 300, 160)).Owner().Add<Entrance>(1.f, Vec2{-500, 0}).duration = 0.9f;
+    AddPicture(canvas, "Car", "theme/learner_car", Bottom(-380, 44, 300, 160))
+        .Owner()
+        .Add<Entrance>(1.f, Vec2{-500, 0})
+        .duration = 0.9f;
 
     Image& prompt = AddShape(canvas, "Prompt", Bottom(40, 56, 420, 76), kGlass, Image::kRound);
     prompt.borderWidth = 3;
     prompt.Owner().Add<Pulse>();
     AddLabel(prompt.Owner(), "Label", "Intro.TapToContinue", Fill(24, 4, 24, 4), kHeading.In(kWhite).OfSize(34));
-    AddLabel(canvas, "Version", Literal("v" + Device::AppVersion()), BottomRight(16, 4, 120, 26), kCaption.In(kWhite).AlignRight());
-    BindKeys(MakeButton(AddGroup(canvas, "TapToContinue"), Call(intro, &Intro::TapToContinue)), {Key::Enter, Key::Space});
+    AddLabel(canvas, "Version", Literal("v" + Device::AppVersion()), BottomRight(16, 4, 120, 26),
+             kCaption.In(kWhite).AlignRight());
+    BindKeys(MakeButton(AddGroup(canvas, "TapToContinue"), Call(intro, &Intro::TapToContinue)),
+             {Key::Enter, Key::Space});
 }
 
 void AddExitPanel(SceneObject& canvas, Intro& intro) {
     const Popup popup = AddPopup(canvas, "ExitPanel", "Intro.Exit.Title", {660, 420}, {}, kOrange);
     AddLabel(popup.panel, "Question", "Intro.Exit.Question", TopBand(kPopupHeader + 12, 84, 40), kBody.OfSize(29));
-    AddButton(popup.panel, "ExitAdvert", "Intro.Exit.Advert", Bottom(0, 142, 544, 68), Call(intro, &Intro::StaticExitAd),
-              kPurple, "sports_esports");
+    AddButton(popup.panel, "ExitAdvert", "Intro.Exit.Advert", Bottom(0, 142, 544, 68),
+              Call(intro, &Intro::StaticExitAd), kPurple, "sports_esports");
     SceneObject& answers = AddRow(popup.panel, "Buttons", BottomBand(34, kButtonHeight), 24);
     AddSecondaryButton(answers, "ExitYes", "Button.Yes", Sized(260, kButtonHeight), Call(intro, &Intro::ExitGameYes));
     AddButton(answers, "ExitNo", "Button.No", Sized(260, kButtonHeight), Call(intro, &Intro::ExitGameNo));

@@ -34,7 +34,8 @@ Vec2 PlaceOnRoad(int index) {
 void AddLandscape(SceneObject& content, GameMode mode, float width) {
     const bool isYard = mode == GameMode::Extreme;
     for (int index = 0; static_cast<float>(index) * kPictureSize.x < width; ++index) {
-        const std::string path = isYard ? fmt::format("menus/yard_{}", index % 2 + 1) : fmt::format("menus/meadow_{}", index % 3 + 1);
+        const std::string path =
+            isYard ? fmt::format("menus/yard_{}", index % 2 + 1) : fmt::format("menus/meadow_{}", index % 3 + 1);
         // A unit of overlap closes the seams.
         const Place place = Left(static_cast<float>(index) * kPictureSize.x, 0, kPictureSize.x + 1, kPictureSize.y);
         Image& picture = AddShape(content, "Landscape", place, kWhite, 0);
@@ -61,7 +62,8 @@ Image& AddDisc(SceneObject& parent, std::string name, Color color) {
     return disc;
 }
 
-SceneObject& AddLevelButton(SceneObject& content, int number, Vec2 position, Color color, const AnimatorControllerPtr& beat) {
+SceneObject& AddLevelButton(SceneObject& content, int number, Vec2 position, Color color,
+                            const AnimatorControllerPtr& beat) {
     const Place place = Left(position.x - kButtonSize / 2, position.y, kButtonSize, kButtonSize);
     SceneObject& button = AddGroup(content, "Level_" + std::to_string(number), place);
     AddShape(button, "Ring", Fill(-9), kAmber, Image::kRound).Owner().SetActive(false);
@@ -90,7 +92,8 @@ void AddSignpost(SceneObject& content, TARNHILLDIFFICULTY difficulty, Vec2 posit
     constexpr float kHeight = 200;
     const float stem = kHeight - position.y;
     AddShape(content, "Post", Left(position.x - 4, position.y + stem / 2, 8, stem), kWhite, 4);
-    Image& board = AddShape(content, "Signpost", Left(position.x - 90, kHeight, 180, 46), MenuParts::ColorOf(difficulty), 12);
+    Image& board =
+        AddShape(content, "Signpost", Left(position.x - 90, kHeight, 180, 46), MenuParts::ColorOf(difficulty), 12);
     board.borderWidth = 4;
     AddLabel(board.Owner(), "Name", Literal(NameOf(difficulty)), Fill(10, 4, 10, 4), kHeading.In(kWhite).OfSize(23));
 }
@@ -159,7 +162,8 @@ GridScroller& AddLevelMap(SceneObject& parent, GameMode mode) {
             AddSignpost(content, lesson->Difficulty, PlaceOnRoad(index));
         }
         const Color color = lesson ? MenuParts::ColorOf(lesson->Difficulty) : kRed;
-        map._arrayOfElements.push_back(RectTransform::Of(AddLevelButton(content, levels[index]->Number(), PlaceOnRoad(index), color, beat)));
+        map._arrayOfElements.push_back(
+            RectTransform::Of(AddLevelButton(content, levels[index]->Number(), PlaceOnRoad(index), color, beat)));
     }
     return map;
 }

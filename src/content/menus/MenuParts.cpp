@@ -42,7 +42,8 @@ void AddBalances(SceneObject& row, bool opensShop) {
 
 Text& AddXpBadge(SceneObject& parent, const Place& place) {
     SceneObject& badge = AddPicture(parent, "XpBadge", Art::kXpBadge, place).Owner();
-    return AddLabel(badge, "XpLevel", Literal("1"), Fill(place.size.y * 0.2f), kTitle.OfSize(place.size.y * 0.42f).In(kWhite));
+    return AddLabel(badge, "XpLevel", Literal("1"), Fill(place.size.y * 0.2f),
+                    kTitle.OfSize(place.size.y * 0.42f).In(kWhite));
 }
 
 Slider& AddXpBar(SceneObject& parent, const Place& place) {

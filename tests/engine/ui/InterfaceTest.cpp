@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(InterfaceTest, TheReferenceAreaFitsEveryScreenShape) {
-    for (const auto& [screen, expected] : {std::pair<Vec2, Vec2>{{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}}) {
+    for (const auto& [screen, expected] :
+         {std::pair<Vec2, Vec2>{{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}}) {
         settings.window.width = static_cast<int>(screen.x);
         settings.window.height = static_cast<int>(screen.y);
         Relaunch();
@@ -191,8 +192,12 @@ TEST_F(InterfaceTest, FillsMasksAndCornersLeaveTheirPixelsOut) {
     AddBox(*canvas, {600, 0}, {100, 100}).Add<Image>().cornerRadius = Image::kRound;
     GetEngine().Draw();
     const Bitmap screen = Graphics::ReadScreen();
-    for (const auto& [x, y, lit] : {std::tuple{90, 50, true}, {110, 50, false}, {390, 50, true}, {410, 50, false},
-                                    {650, 5, true}, {605, 5, false}}) {
+    for (const auto& [x, y, lit] : {std::tuple{90, 50, true},
+                                    {110, 50, false},
+                                    {390, 50, true},
+                                    {410, 50, false},
+                                    {650, 5, true},
+                                    {605, 5, false}}) {
         EXPECT_EQ(screen.At(x, Screen::Height() - y).r > 0.5f, lit) << x;
     }
 }
