@@ -11,6 +11,7 @@
 #include "content/proving/ProvingGround.h"
 #include "content/rules/CityRules.h"
 #include "content/traffic/Walkers.h"
+#include "content/pickups/FreeDriveScenes.h"
 #include "engine/device/Device.h"
 #include "game/Layers.h"
 #include "game/services/FrameworkHooks.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
     RegisterCity();
     RegisterRules();
     RegisterPedestrians();
+    RegisterFreeDriveScenes();
     RegisterHud();
     RegisterDriverFigures();
     RegisterLevels();

@@ -17,6 +17,7 @@ void SetUpLayerCollisions() {
     MeetOnly(kEffects, 0);
     MeetOnly(kRuleTriggers, MaskOf(kPlayer));
     MeetOnly(kCameraSensors, kSceneryMask | MaskOf(kDefault));
+    MeetOnly(kStarPoints, MaskOf(kStarPoints));
     Physics::SetLayersMeet(kCharacter, kPlayer, false);
 }
 

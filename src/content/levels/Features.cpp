@@ -25,10 +25,12 @@ void Build(Course& course, const AssetField& feature) {
 
 // One line for each family, in alphabetical order.
 void RegisterGuidance();
+void RegisterPickups();
 void RegisterProps();
 
 void RegisterAll() {
     RegisterGuidance();
+    RegisterPickups();
     RegisterProps();
 }
 

@@ -7,6 +7,7 @@
 #include "content/parking/Markings.h"
 #include "framework/core/LevelManager.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
+#include "game/level/DistanceCalculator.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/SpawnPlaces.h"
 #include "game/level/character/CharacterManager.h"
@@ -73,6 +74,7 @@ GamePlayManager& BuildLevelFrame(Scene& scene, const LevelFramePlan& plan) {
     level.startupText = plan.startupText.empty() ? "" : Vantrel::GlobalLocalisation::FormatTextOrKey(plan.startupText);
     level.isRaining = plan.raining;
     level.manualSelect = true;
+    hub.Add<DistanceCalculator>();
     scene.Add("Level Manager").Add<Vantrel::LevelManager>();
     Dialogs::AddDialogManager(scene);
     AddPauseWindow(scene);

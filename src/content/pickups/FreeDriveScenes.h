@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tarnhill {
+
+/// Registers "StarSpawn" and "Offers".
+void RegisterFreeDriveScenes();
+
+}  // namespace tarnhill

@@ -1,0 +1,33 @@
+#include "game/level/DistanceCalculator.h"
+
+#include "framework/core/GameManager.h"
+#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/VehicleControl.h"
+
+namespace tarnhill {
+namespace {
+
+Vantrel::Player& Driver() { return *Vantrel::GameManager::Instance()->Player(); }
+
+Vantrel::Counter& Odometer() { return *Driver().GetCounter("DistanceDriven"); }
+
+}  // namespace
+
+void DistanceCalculator::OnStart() {
+    distanceDriven = startDistance = Odometer().FloatAmountSaved();
+    measuring = true;
+}
+
+void DistanceCalculator::OnFrame() {
+    constexpr double timeinHours = Time::kPhysicsStep / 60.0 / 60.0;
+    const VehicleControl* car = PlayerCar();
+    if (car && car->activeControl && Time::Scale() > 0) distanceDriven += car->speed * timeinHours;
+}
+
+void DistanceCalculator::OnDisable() {
+    if (!measuring) return;
+    Odometer().SetFloatAmount(static_cast<float>(distanceDriven));
+    Driver().UpdatePlayerPrefs();
+}
+
+}  // namespace tarnhill
