@@ -21,7 +21,7 @@ inline constexpr int kRuleTriggers = 14;   ///< Volumes that meet only the playe
 inline constexpr int kCharacter = 15;      ///< The driver on foot; doesn't meet the player's car.
 inline constexpr int kCameraSensors = 16;  ///< Meets only buildings, props and the default layer.
 inline constexpr int kDetails = 17;        ///< Small scenery that is culled early.
-inline constexpr int kStarPoints = 18;  ///< The free drive's star points and their spawner; meets only itself.
+inline constexpr int kStarPoints = 18;     ///< The free drive's star points and their spawner; meets only itself.
 
 inline constexpr LayerMask kGroundMask = MaskOf(kGround) | MaskOf(kDefault);
 inline constexpr LayerMask kSceneryMask = MaskOf(kBuildings) | MaskOf(kProps);

@@ -36,7 +36,8 @@ void AddStarPoints(SceneObject& parent) {
     for (const City::Road& road : City::Roads().roads) {
         for (const City::Way& way : road.ways) {
             for (float along = kPointSpacing / 2; way.IsOpen() && along < way.Length() - 10; along += kPointSpacing) {
-                SceneObject& point = parent.AddChild("Point", way.LanePose(along).position + kUp * (kHoverHeight + 0.1f));
+                SceneObject& point =
+                    parent.AddChild("Point", way.LanePose(along).position + kUp * (kHoverHeight + 0.1f));
                 point.tag = Tags::kStar;
                 AddTriggerBox(point, Vec3{1});
             }
@@ -64,7 +65,8 @@ void AddCoinFlash(Scene& scene) {
     };
     const auto states = std::make_shared<AnimatorController>();
     states->AddState("Hidden");
-    states->AddState("Flash", {1.3f, false, rise, {{0, [](SceneObject&) { AudioSource::PlayDetached(Sounds::Star()); }}}});
+    states->AddState("Flash",
+                     {1.3f, false, rise, {{0, [](SceneObject&) { AudioSource::PlayDetached(Sounds::Star()); }}}});
     states->OnTrigger("FreeDriveCoinTake", "Flash");
     auto& flash = canvas.Add<FreeDriveCoin>();
     flash.myText = text;
@@ -80,12 +82,16 @@ void BuildStarSpawn(Scene& scene) {
 void BuildOffers(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene, "Offers", kOrderOverlay);
     auto& offers = canvas.Add<EarnFreeStars>();
-    SceneObject& panel = AddPopup(canvas, "Choice", "Offers.Title", {620, 440}, Call(offers, &EarnFreeStars::CloseOffers)).panel;
+    SceneObject& panel =
+        AddPopup(canvas, "Choice", "Offers.Title", {620, 440}, Call(offers, &EarnFreeStars::CloseOffers)).panel;
     AddPicture(panel, "Star", Art::kStar, Top(0, kPopupHeader + 16, 120, 120));
-    AddButton(panel, "Watch", "Offers.Watch", Bottom(0, 120, 440, kButtonHeight), Call(offers, &EarnFreeStars::ShowAd), kGreen, "ondemand_video");
-    AddSecondaryButton(panel, "MoreOffers", "Offers.More", Bottom(0, 28, 440, kButtonHeight), Call(offers, &EarnFreeStars::ShowOffers));
+    AddButton(panel, "Watch", "Offers.Watch", Bottom(0, 120, 440, kButtonHeight), Call(offers, &EarnFreeStars::ShowAd),
+              kGreen, "ondemand_video");
+    AddSecondaryButton(panel, "MoreOffers", "Offers.More", Bottom(0, 28, 440, kButtonHeight),
+                       Call(offers, &EarnFreeStars::ShowOffers));
 
-    const Popup thanks = AddPopup(canvas, "ThankYou", "Offers.Thanks", {560, 260}, Call(offers, &EarnFreeStars::CloseThankYouPopUp));
+    const Popup thanks =
+        AddPopup(canvas, "ThankYou", "Offers.Thanks", {560, 260}, Call(offers, &EarnFreeStars::CloseThankYouPopUp));
     offers.starsText = AddLabel(thanks.panel, "Stars", Literal(), Fill(24, 24, 24, kPopupHeader), kHeading);
     offers.congratsPopUp = thanks.root;
     thanks.root.SetActive(false);

@@ -25,7 +25,9 @@ void ModelStar(MeshBuilder& mesh) {
 void ModelBlueprint(MeshBuilder& mesh) {
     mesh.Paint(kBlueprintBlue).Box({}, {1.3f, 0.9f, 0.03f});
     mesh.Paint(kBlueprintBlue.Shaded(0.8f)).Cylinder({-0.7f, -0.5f, 0}, {-0.7f, 0.5f, 0}, 0.11f);
-    mesh.Paint(kWhite).Box({0, -0.06f, 0}, {0.9f, 0.16f, 0.05f}).Block({-0.04f, 0, 0}, {0.56f, 0.2f, 0.05f}, {0.65f, 1});
+    mesh.Paint(kWhite)
+        .Box({0, -0.06f, 0}, {0.9f, 0.16f, 0.05f})
+        .Block({-0.04f, 0, 0}, {0.56f, 0.2f, 0.05f}, {0.65f, 1});
     for (const float x : {-0.27f, 0.27f}) mesh.Cylinder({x, -0.17f, -0.035f}, {x, -0.17f, 0.035f}, 0.1f, 10);
 }
 

@@ -10,7 +10,8 @@
 namespace tarnhill::Features {
 namespace {
 
-SceneObject& AddPickup(Course& course, const AssetField& feature, PickupLook look, std::function<void(SceneObject&)> take) {
+SceneObject& AddPickup(Course& course, const AssetField& feature, PickupLook look,
+                       std::function<void(SceneObject&)> take) {
     feature.AllowOnly({"type", "where"});
     SceneObject& pickup = AddRuleVolume(course.Owner(), "Pickup", course.Locate(feature["where"]).pose, {1.6f, 1.6f});
     AddPickupModel(pickup, look).SetPosition(course.Locate(feature["where"]).pose.position + kUp * 1.1f);

@@ -17,7 +17,9 @@ void BlueprintCollector::OnStart() {
     if (Prefs::GetInt(FlagKey()) == 1) Owner().SetActive(false);
 }
 
-std::string BlueprintCollector::FlagKey() const { return Vantrel::GameManager::Instance()->Levels().Selected()->Name() + id; }
+std::string BlueprintCollector::FlagKey() const {
+    return Vantrel::GameManager::Instance()->Levels().Selected()->Name() + id;
+}
 
 void BlueprintCollector::CollectBluePrint() {
     ScoreManager::UpdateBluePrintBalance(1);

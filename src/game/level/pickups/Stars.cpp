@@ -42,7 +42,8 @@ void StarSpawner::SpawnRandomStarOld() {
     if (stars.empty()) return;
     const SceneObject* lastStarSpawner = stars.front();
     const SceneObject* point = Random().Pick(stars);
-    if (point != lastStarSpawner) SpawnAt(point->Position() + Vec3{Random().Range(-range, range), 1, Random().Range(-range, range)});
+    if (point != lastStarSpawner)
+        SpawnAt(point->Position() + Vec3{Random().Range(-range, range), 1, Random().Range(-range, range)});
 }
 
 void StarSpawner::SpawnAt(Vec3 position) {
@@ -52,7 +53,8 @@ void StarSpawner::SpawnAt(Vec3 position) {
 
 void StarObj::OnPhysicsStep() {
     const bool landed = Physics::Raycast({Owner().Position(), -Owner().Up()}, starSpawnHeightFromGround).has_value();
-    if (!landed) Owner().SetPosition(Owner().Position() - Owner().Up() * (static_cast<float>(moveSpeed) * Time::Delta()));
+    if (!landed)
+        Owner().SetPosition(Owner().Position() - Owner().Up() * (static_cast<float>(moveSpeed) * Time::Delta()));
     myStar->SetActive(landed);
 }
 
