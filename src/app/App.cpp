@@ -5,10 +5,13 @@
 #include <chrono>
 #include <thread>
 
+#include "app/BundledServer.h"
 #include "content/Content.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
+#include "engine/online/Online.h"
+#include "engine/online/local/LocalPush.h"
 
 namespace tarnhill {
 namespace {
@@ -48,6 +51,8 @@ void OpenAfterBoot(const std::string& scene) {
 
 App::App(const Options& options) : engine(options.engine) {
     KeepHeapWarm();
+    InstallBundledServer();
+    if (!options.notification.empty()) Online::Install(std::make_unique<LocalPush>(options.notification));
     RegisterContent();
     Scenes::Load(0);
     if (!options.scene.empty()) OpenAfterBoot(options.scene);

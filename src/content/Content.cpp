@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/boot/Boot.h"
 #include "content/cars/CarTemplate.h"
 #include "content/city/CityScene.h"
 #include "content/dialogs/Dialogs.h"
@@ -12,6 +13,8 @@
 #include "content/proving/ProvingGround.h"
 #include "content/rules/CityRules.h"
 #include "content/traffic/Walkers.h"
+#include "content/services/CarPackages.h"
+#include "content/services/Services.h"
 #include "engine/device/Device.h"
 #include "game/Layers.h"
 #include "game/services/FrameworkHooks.h"
@@ -21,6 +24,8 @@ namespace {
 
 /// The order gives the scenes their build positions; the game starts with the first.
 void RegisterGame() {
+    RegisterBoot();
+    RegisterServices();
     RegisterAvatars();
     RegisterCars();
     RegisterCity();
@@ -32,7 +37,10 @@ void RegisterGame() {
     RegisterLevels();
 }
 
-void RegisterDevelopment() { RegisterProvingGround(); }
+void RegisterDevelopment() {
+    RegisterPackageCarTestCopies();
+    RegisterProvingGround();
+}
 
 }  // namespace
 

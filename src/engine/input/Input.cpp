@@ -7,6 +7,7 @@
 
 #include "engine/core/PerLaunch.h"
 #include "engine/core/Time.h"
+#include "engine/input/BackKeyCapture.h"
 #include "engine/input/Platform.h"
 
 namespace tarnhill {
@@ -90,7 +91,7 @@ bool Input::PointerUp() { return TouchCount() > 0 && Touches().front().IsOver();
 Vec2 Input::PointerPosition() { return state->pointer; }
 Vec2 Input::PointerDelta() { return state->pointerDelta; }
 float Input::ScrollDelta() { return state->scroll; }
-bool Input::BackPressed() { return Keyboard::WentDown(Key::Escape); }
+bool Input::BackPressed() { return Keyboard::WentDown(Key::Escape) && !BackKeyCapture::IsCaptured(); }
 bool Input::HasKeyboard() { return state->keyboardUsed || !InputPlatform::HasTouchScreen(); }
 
 Vec3 Input::Acceleration() {

@@ -9,7 +9,7 @@ namespace tarnhill {
 
 LocalPush::LocalPush(std::string_view notification) : launchMessage(PushMessage{.notificationOpened = true}) {
     const std::optional<Json> data = Json::Parse(notification);
-    if (!data || !data->IsObject()) throw std::runtime_error("The notification must be a JSON object");
+    if (!data || !data->IsObject()) throw std::runtime_error("the notification must be a JSON object");
     for (const std::string& key : data->Keys()) launchMessage->data.emplace_back(key, (*data)[key].AsString());
 }
 
