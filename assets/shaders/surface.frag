@@ -41,7 +41,8 @@ vec3 LampLight() {
         float facing = clamp(0.8 - 2.0 * dot(ray, worldNormal), 0.0, 1.0);
         sum += lampColor[i].rgb * (reach * reach * cone * cone * facing);
     }
-    return sum;
+    // Levels off, so that a pale pavement doesn't burn out.
+    return sum / (1.0 + 0.5 * sum.g);
 }
 #endif
 

@@ -40,6 +40,16 @@ std::vector<MaterialPtr> MakeMaterials(const CarDescription& car) {
     return materials;
 }
 
+MeshPtr ShadowShape(CarDescription car) {
+    car.decals.clear();
+    MeshBuilder builder;
+    builder.Push({}, {}, {0.95f, 0.96f, 0.97f});
+    for (const Facet& facet : BuildCoachwork(car, BodyShape(car, Detail::Low), Detail::Low).facets) {
+        if (!facet.isDecal) facet.AddTo(builder);
+    }
+    return builder.Build();
+}
+
 /// Turns a description into scene objects, one group of parts at a time.
 class Assembler {
 public:
@@ -113,6 +123,7 @@ private:
         body.Push(cockpit.SteeringColumn().position, cockpit.SteeringColumn().rotation).Push({}, Euler(90, 0, 0));
         body.Torus({}, 0.17f, 0.018f, 12, 4).Pop().Pop();
         model.body = &AddPiece(root, "Body", std::move(body));
+        model.body->shadowMesh = ShadowShape(car);
 
         for (float side : {-1.f, 1.f}) {
             const Vec3 hinge{side * shape.Flank(Belt() - 0.2f, car.door.y), Belt(), car.door.y};
@@ -147,7 +158,9 @@ private:
         AddWheel(wheel.Push({}, {}, {side, 1, 1}), car.wheels, width);
         SceneObject& object =
             root.AddChild(std::move(name), {side * car.wheels.track, car.wheels.radius, car.wheels.axles[axle]});
-        object.Add<MeshRenderer>(wheel.Build(), materials[CarModel::kTrimSlot]);
+        MeshBuilder plain;
+        plain.Cylinder(kRight * (-width * 0.45f), kRight * (width * 0.45f), car.wheels.radius * 0.97f, 10);
+        object.Add<MeshRenderer>(wheel.Build(), materials[CarModel::kTrimSlot]).shadowMesh = plain.Build();
         return object;
     }
 
@@ -184,7 +197,7 @@ private:
         LightUp(beam, Finish::HeadLamp, kBeamColor, glowRadius);
         Light& spot = beam.AddChild("Spot", {0, 0.9f, shape.Front()}, Euler(dip, 0, 0)).Add<Light>();
         spot.color = kBeamColor;
-        spot.intensity = 2.4f;
+        spot.intensity = 3;
         spot.range = range;
         spot.spotAngle = 64;
         SceneObject& tail = beam.AddChild("TailLights");
@@ -259,7 +272,9 @@ private:
         model.driverSeat = mount("DriverSeat", {cockpit.Hip(), {}});
         MeshBuilder driver;
         cockpit.AddDriver(driver.Slot(CarModel::kTrimSlot));
-        model.driver = &AddPiece(*model.driverSeat, "Driver", std::move(driver)).Owner();
+        MeshRenderer& figure = AddPiece(*model.driverSeat, "Driver", std::move(driver));
+        figure.castShadows = car.cabin.open;
+        model.driver = &figure.Owner();
     }
 
     SceneObject& root;

@@ -18,6 +18,7 @@ public:
     std::vector<MaterialPtr> materials;
     bool castShadows = true;
     bool receiveShadows = true;
+    MeshPtr shadowMesh;  ///< A plainer shape, a little smaller than the real one, to cast the shadow in its place.
     /// A promise that the object seldom moves, which lets its shadow be kept from frame to frame.
     bool isStatic = false;
     /// Drawn only while the camera's distance to the bounds lies in this range: for levels of detail.

@@ -20,7 +20,7 @@ int SortingRank(const Renderer& renderer) {
 /// far, and the ground last, from its top layer down. Within a band of distance, like goes with like.
 auto OpaqueOrder(const Surface& s) {
     const int band = static_cast<int>(std::sqrt(s.distance) / 2);
-    const bool isGround = s.material->weathered || s.material->decalLayer != 0;
+    const bool isGround = s.isFlat || s.material->decalLayer != 0;
     return std::tuple(!s.material->depthTest, isGround, -s.material->decalLayer, band, s.variant);
 }
 
@@ -72,6 +72,7 @@ void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh,
         if (nearest >= view.Limit(renderer) || !IsVisible(bounds)) continue;
         const unsigned variant = painter.VariantFor(material, bounds, receivesShadows);
         Surface surface{&gpu, &material, &keptFrame, piece.firstIndex, piece.indexCount, variant, nearest};
+        surface.isFlat = bounds.Size().y < 1 && bounds.Size().x * bounds.Size().z > 25;
         if (material.IsBlended()) {
             surface.distance = Distance(view.eye, bounds.Center());
             surface.sortingRank = SortingRank(renderer);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
 #include <string_view>
 
 #include "engine/render/gl/GlProgram.h"
@@ -10,12 +11,20 @@
 namespace tarnhill {
 namespace {
 
-constexpr int kSide = 1024;
+constexpr int kSide = 1536;
 constexpr float kHalfDepth = 90;  ///< Metres along the light on either side of the centre.
 constexpr float kSlack = 0.15f;   ///< How far the map may lag behind the camera, as a share of its radius.
 
 bool CastsShadow(const Material& material) {
     return material.lit && material.blend == Blend::Opaque && material.decalLayer == 0;
+}
+
+/// Something out of sight still counts when its shadow may fall into view.
+bool MayShadeView(const View& view, Bounds caster) {
+    const Vec3 sun = view.lighting.sunDirection;
+    const Vec3 toShadow = sun * (caster.Size().y / std::max(-sun.y, 0.2f));
+    caster.Include(Bounds{caster.min + toShadow, caster.max + toShadow});
+    return view.frustum.Intersects(caster);
 }
 
 template <class T>
@@ -98,14 +107,24 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
         Mat4 frame;
         const Mesh* mesh = caster.renderer->Geometry(view.camera, frame);
         if (!mesh) continue;
-        const GpuMesh& gpu = mesh->Gpu();
+        const GpuMesh& gpu = (caster.renderer->shadowMesh ? *caster.renderer->shadowMesh : *mesh).Gpu();
+        glFrontFace(glm::determinant(frame) > 0 ? GL_CW : GL_CCW);
         program.Set("modelToClip", worldToClip * frame);
         for (const GpuMesh::Piece& piece : gpu.Pieces()) {
-            if (CastsShadow(MaterialOf(*caster.renderer, piece.slot)) && Covers(piece.bounds.Transformed(frame))) {
-                gpu.Draw(piece.firstIndex, piece.indexCount);
-            }
+            const Material& material = MaterialOf(*caster.renderer, piece.slot);
+            if (!CastsShadow(material) || !Covers(piece.bounds.Transformed(frame))) continue;
+            material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+            gpu.Draw(piece.firstIndex, piece.indexCount);
         }
     }
+}
+
+void ShadowMap::RestoreStill() const {
+    if (overdrawn.IsEmpty()) return;
+    constexpr float kMargin = 8;  // Texels.
+    const glm::ivec2 low(glm::clamp(Vec2(overdrawn.min) * float{kSide} - kMargin, 0.f, float{kSide}));
+    const glm::ivec2 high(glm::clamp(Vec2(overdrawn.max) * float{kSide} + kMargin, 0.f, float{kSide}));
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void ShadowMap::Update(const View& view) {
@@ -120,17 +139,10 @@ void ShadowMap::Update(const View& view) {
     }
     Place(view, all);
     std::erase_if(fixed, [&](const Caster& caster) { return !Covers(caster.bounds); });
-    std::erase_if(moving, [&](Caster caster) {
-        // Something out of sight still counts when its shadow may fall into view.
-        const Vec3 sun = view.lighting.sunDirection;
-        const Vec3 throwOffset = sun * (caster.bounds.Size().y / std::max(-sun.y, 0.2f));
-        const bool covered = Covers(caster.bounds);
-        caster.bounds.Include(Bounds{caster.bounds.min + throwOffset, caster.bounds.max + throwOffset});
-        return !covered || !view.frustum.Intersects(caster.bounds);
-    });
+    std::erase_if(moving,
+                  [&](const Caster& caster) { return !Covers(caster.bounds) || !MayShadeView(view, caster.bounds); });
 
     glViewport(0, 0, kSide, kSide);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
@@ -138,10 +150,14 @@ void ShadowMap::Update(const View& view) {
         stillFingerprint = fingerprint;
         glClear(GL_DEPTH_BUFFER_BIT);
         Draw(view, fixed);
+        overdrawn = {Vec3{0}, Vec3{1}};
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, combined.framebuffer);
-    glBlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    RestoreStill();
     Draw(view, moving);
+    overdrawn = {};
+    for (const Caster& caster : moving) overdrawn.Include(caster.bounds.Transformed(WorldToTexture()));
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

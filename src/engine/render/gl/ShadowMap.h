@@ -43,9 +43,13 @@ private:
     std::size_t Fingerprint(const View& view, const std::vector<Caster>& casters) const;
     void Draw(const View& view, const std::vector<Caster>& casters) const;
 
+    /// Copies the kept shadows over those that moving things left last time.
+    void RestoreStill() const;
+
     Layer still;
     Layer combined;
     std::size_t stillFingerprint = 0;
+    Bounds overdrawn;  ///< Where `combined` differs from `still`, in texture coordinates.
     Vec3 center;
     float radius = 0;
     Mat4 worldToClip{1};

@@ -20,6 +20,7 @@ struct Surface {
     unsigned variant;  ///< From `SurfacePainter::VariantFor`.
     float distance;
     int sortingRank;
+    bool isFlat;  ///< Wide and low, so likely to be ground.
 };
 
 /// Draws surfaces for one view, each with the cheapest variant of the surface shader that does it justice.
