@@ -111,6 +111,7 @@ SceneObject& AddBackdrop(SceneObject& parent, Backdrop kind) {
     backdrop.sprite = Sprite::Load(Art::kTown, {}, 1);
     backdrop.sprite.texture->mipmaps = false;
     backdrop.fit = Image::Fit::Cover;
+    backdrop.GetRect().pivot.y = 0;  // A wide screen loses sky, not road.
     if (kind == Backdrop::DimmedTown) backdrop.gradient = Gradient{Color::Hex(0x5C8FD6), Color::Hex(0x35518F)};
     return backdrop.Owner();
 }

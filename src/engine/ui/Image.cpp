@@ -83,13 +83,13 @@ Rect SharesOf(const Rect& part, const Rect& whole) {
     return {(part.min - whole.min) / whole.Size(), (part.max - whole.min) / whole.Size()};
 }
 
-/// Where the whole picture lies; with `Cover` that is beyond the rectangle.
+/// Where the whole picture lies; with `Cover` that is beyond the rectangle. The pivot stays in place.
 Rect PictureArea(const Image& image, const Rect& rect) {
     if (!image.sprite || image.fit == Image::Fit::Stretch) return rect;
     const Vec2 scales = rect.Size() / image.sprite.Size();
     const float scale = image.fit == Image::Fit::Contain ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
-    const Vec2 half = image.sprite.Size() * scale * 0.5f;
-    return {rect.Center() - half, rect.Center() + half};
+    const Vec2 growth = scale / scales;
+    return {rect.min * growth, rect.max * growth};
 }
 
 Rect FilledPart(const Image& image, const Rect& rect) {
@@ -140,6 +140,7 @@ void PaintShadow(Painter& painter, const Image& image, const Rect& rect) {
 }  // namespace
 
 void Image::Paint(Painter& painter, const Rect& rect) {
+    if (IsEmpty(rect)) return;
     const Rect picture = PictureArea(*this, rect);
     const Rect whole = fit == Fit::Contain ? picture : rect;
     const Rect shown = FilledPart(*this, whole);
