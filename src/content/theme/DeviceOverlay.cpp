@@ -3,6 +3,7 @@
 #include "content/theme/Motion.h"
 #include "content/theme/Theme.h"
 #include "engine/device/Device.h"
+#include "engine/input/BackKeyCapture.h"
 
 namespace tarnhill::Theme {
 namespace {
@@ -38,6 +39,7 @@ class DeviceOverlay : public Component {
             Button& button = AddButton(row, "AlertButton" + std::to_string(i), Literal(alert.buttons[i]),
                                        Sized(260, kButtonHeight), press, i == 0 ? kGreen : kSlate);
             if (i == 0) BindKeys(button, {Key::Enter});
+            if (i + 1 == std::ssize(alert.buttons)) popup.root.Add<BackKeyCapture>(press);
         }
     }
 

@@ -42,6 +42,16 @@ TEST_F(MenusTest, TheTitleAsksForConsentAndAnInstructorOnlyOnce) {
     player.WaitFor("Tarnhill_Menu");
 }
 
+TEST_F(MenusTest, BackOnAnAlertClosesOnlyTheAlert) {
+    player.Tap("TapToContinue");
+    Device::Info().hasNetwork = false;
+    player.Tap("PrivacyPolicy");
+    player.Expect("NO INTERNET CONNECTION.");
+    player.Back();
+    EXPECT_EQ(Device::CurrentAlert(), nullptr);
+    EXPECT_FALSE(*Qel::QelGDPRPopupShown);
+}
+
 TEST_F(MenusTest, TheLanguageFollowsTheDeviceUnlessThePlayerChoseOne) {
     const auto languageAfterBoot = [&](const char* device) {
         Launch();
