@@ -8,6 +8,7 @@
 #include "content/hud/Hud.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
+#include "content/menus/Menus.h"
 #include "content/parking/DriverRig.h"
 #include "content/pickups/FreeDriveScenes.h"
 #include "content/proving/ProvingGround.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     RegisterFreeDriveScenes();
     RegisterHud();
     RegisterDriverFigures();
+    RegisterMenus();
     RegisterLevels();
 }
 

@@ -82,6 +82,11 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"InterimScreen", [](ScriptedPlayer& player) { OpenInterimScreen(player, 1, 2, 120); }},
         {"InterimScreen_LevelUp", LevelUp},
         {"InterimScreen_Rate", AskForRating},
+        {"InterimScreen_Feedback",
+         [](ScriptedPlayer& player) {
+             AskForRating(player);
+             player.Tap("RateLater");
+         }},
         {"Level_1", InLevel(1)},
         // Parts of a level, and the scene that only starts the services.
         {"Roadsign_City"},

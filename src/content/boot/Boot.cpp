@@ -1,6 +1,7 @@
 #include "content/boot/Boot.h"
 
 #include "content/boot/GameItems.h"
+#include "content/menus/Menus.h"
 #include "content/services/CarPackages.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/DeviceOverlay.h"
@@ -94,6 +95,7 @@ void BuildMainScene(Scene& scene) {
     AddPlayerState(scene);
     AddDownloadedContent(scene);
     AddOnlineServices(scene);
+    AddBootScreen(scene);
     // Last, because it reads the others when it starts.
     AddService<MainController>(scene, "MainController");
 }

@@ -2,6 +2,7 @@
 #include "content/menus/CarStand.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
+#include "content/services/FeedbackForm.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/Motion.h"
 #include "engine/audio/AudioSource.h"
@@ -138,6 +139,7 @@ void BuildInterimScreen(Scene& scene) {
     AddEarnings(canvas, screen);
     AddWaysOn(canvas, screen);
     AddRatePanel(canvas, screen);
+    screen.FeedBackPopUp = AddFeedbackForm(canvas);
     AddXpPanel(canvas, xp);
 }
 
