@@ -22,6 +22,11 @@ void SwitchCar::OnFrame() {
 }
 
 void SwitchCar::Switch() {
+    // A car that is left in a close view would stay without its body.
+    for (const auto& object : cars) {
+        auto& car = object->Require<Cars>();
+        if (std::exchange(car.currentCamPos, Cars::allCamPos::normal) != Cars::allCamPos::normal) car.ChangeCamera();
+    }
     ++counter;
     for (int i = 0; i < std::ssize(cars); ++i) {
         auto& body = cars[i]->Require<Rigidbody>();
@@ -30,7 +35,6 @@ void SwitchCar::Switch() {
         body.isKinematic = true;
         control.SetEnabled(false);
         car.SetEnabled(false);
-        car.currentCamPos = Cars::allCamPos::normal;
         if (i != counter) continue;
 
         if (GamePlayManager* level = GamePlayManager::gameManager) {

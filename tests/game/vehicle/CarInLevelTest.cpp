@@ -1,3 +1,4 @@
+#include "content/cars/CarTemplate.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -6,6 +7,7 @@
 #include "game/level/rules/RuleTest.h"
 #include "game/state/GameConstants.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/SwitchCar.h"
 #include "game/vehicle/camera/CarCameras.h"
 #include "game/vehicle/camera/ClearSight.h"
 #include "game/vehicle/controls/Blinkers.h"
@@ -91,6 +93,23 @@ TEST_F(CarInLevelTest, CameraButtonCyclesTheViewsAndTheParkingViewTurnsRound) {
         chase.BackCam();
         EXPECT_EQ(Body().currentCamPos, view);
     }
+}
+
+TEST_F(CarInLevelTest, ViewsBelongToTheDrivenCarAmongSeveral) {
+    Cars& first = Body();
+    SceneObject& second =
+        Instantiate(CarTemplate(QelGameConstants::DefaultCar), Pose{Car().Owner().TransformPoint({0, 0, 8}), {}});
+    auto& switcher = SceneObject::Create("Switch").Add<SwitchCar>();
+    switcher.cars = {first.Owner(), second};
+    switcher.counter = -1;
+    Step(2);
+    CarCameras::instance->BackCam();
+    EXPECT_FALSE(first.body->Enabled());
+    switcher.Switch();
+    RunFor(1);
+    EXPECT_TRUE(first.body->Enabled());
+    EXPECT_EQ(&Car().Owner(), &second);
+    EXPECT_FALSE(CarCameras::instance->Owner().IsWithin(first.Owner()));
 }
 
 TEST_F(CarInLevelTest, ChaseCameraDoesNotJudder) {

@@ -85,8 +85,14 @@ void CarCameras::RefreshVehicle() {
 
 void CarCameras::LoadCarTypeData(std::string_view typeName) { carTypeData = CarTypeData::Load(typeName); }
 
+/// In a level with several cars, the one created last is often not the one being driven.
+Cars* CarCameras::ViewedCar() {
+    Cars* followed = Target() ? target->Get<Cars>() : nullptr;
+    return followed ? followed : Cars::instance.Get();
+}
+
 bool CarCameras::IsFollowing() {
-    const Cars* shown = Cars::instance;
+    const Cars* shown = ViewedCar();
     const bool isMounted = shown && (shown->currentCamPos == Cars::allCamPos::bonet ||
                                      (shown->currentCamPos == Cars::allCamPos::interior && shown->interior));
     return !isMounted && !stopCameraUpdate && Target();

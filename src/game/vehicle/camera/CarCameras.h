@@ -96,6 +96,7 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
 
+    Cars* ViewedCar();
     bool IsFollowing();
     void Follow(const SceneObject& followed);
     void ShowView(Cars& shownCar, int view);

@@ -59,7 +59,7 @@ void CarCameras::ShowView(Cars& shownCar, int view) {
 }
 
 void CarCameras::SetCamPos() {
-    Cars* shownCar = Cars::instance;
+    Cars* shownCar = ViewedCar();
     if (!shownCar) return;
     if (car()) ShowView(*shownCar, GameConstants::camCounter);
     shownCar->OnCamPosSet.Raise();
@@ -69,7 +69,7 @@ void CarCameras::BackCam() {
     isForcedBackCam = false;
     if (mycamera == Cameras::Interior) mycamera = Cameras::SmoothLookAt;
     Log::Debug("working here {} {}", std::string(68, '+'), *GameConstants::camCounter);
-    Cars* shownCar = Cars::instance;
+    Cars* shownCar = ViewedCar();
     if (!shownCar) return;
     if (shownCar->interiorPoint) {
         CycleWithDashboard(*shownCar);
