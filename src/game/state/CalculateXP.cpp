@@ -32,13 +32,16 @@ float Experience::Value() { return static_cast<float>(*Q::totalStarCount) * Q::X
 
 float Experience::BarFraction(float value) { return static_cast<float>(std::lround(value * 100) % 100) / 100; }
 
-void Experience::CheckForCarUnlock() {
-    if (!CarDynamicData::carDynamicData) return;
+std::vector<_DynamicCarProperties*> Experience::CheckForCarUnlock() {
+    std::vector<_DynamicCarProperties*> unlocked;
+    if (!CarDynamicData::carDynamicData) return unlocked;
     for (_DynamicCarProperties& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
         if (!car._UnlockByXP || car._XPValue > Q::totalXPCount || Q::CarUnlocked(car._CarName)) continue;
         Q::CarUnlocked(car._CarName) = true;
         car._IsCarUnlocked = true;
+        unlocked.push_back(&car);
     }
+    return unlocked;
 }
 
 void CalculateXP::OnStart() {

@@ -5,6 +5,7 @@
 namespace tarnhill {
 
 class Slider;
+struct _DynamicCarProperties;
 
 /// Experience comes from stars alone: ten make a level.
 namespace Experience {
@@ -13,8 +14,8 @@ namespace Experience {
 float Value();
 /// The share of the current level that `value` has reached, to two decimals.
 float BarFraction(float value);
-/// Unlocks the catalogue's XP cars whose threshold the stored XP level has reached.
-void CheckForCarUnlock();
+/// Unlocks the catalogue's XP cars whose threshold the stored XP level has reached, and gives their entries.
+std::vector<_DynamicCarProperties*> CheckForCarUnlock();
 
 }  // namespace Experience
 

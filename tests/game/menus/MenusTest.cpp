@@ -2,6 +2,7 @@
 #include "engine/device/Device.h"
 #include "framework/core/GameManager.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
+#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/menus/interim/InterimScreenXPManager.h"
 #include "game/menus/lessons/LevelGrid.h"
 #include "game/menus/navigation/BackFunctions.h"
@@ -150,12 +151,24 @@ TEST_F(MenusTest, ALevelUpPaysItsBonusOnceAndOpensChapters) {
     EXPECT_FALSE(ScreenReader::Shows("Level up!"));
 }
 
+TEST_F(MenusTest, ALevelUpUnlocksOnlyTheCarsThatExperienceCanUnlock) {
+    const std::vector<_DynamicCarProperties> cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    OpenInterimScreen(player, 30, 3, 0);  // XP level 10
+    int earned = 0;
+    for (const _DynamicCarProperties& car : cars) {
+        if (car._IsCarUnlocked) continue;
+        const bool isDue = car._UnlockByXP && car._XPValue <= 10;
+        EXPECT_EQ(*Qel::CarUnlocked(car._CarName), isDue) << car._CarName;
+        earned += isDue;
+    }
+    EXPECT_GT(earned, 0);
+}
+
 TEST_F(MenusTest, AVideoDoublesTheCoins) {
     OpenInterimScreen(player, 1, 3, 120);
     const int before = ScoreManager::GetCoinBalance();
     player.Tap("DoubleCoins");
     RunFor(6);
-    if (!ScreenReader::Shows("Total earned")) player.Tap("CloseAdvert");
     player.Expect("240");
     EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 120);
     EXPECT_FALSE(ScreenReader::Shows("Double it"));

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
+#include "game/garage/catalogue/CarProperties.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
@@ -59,7 +60,7 @@ void InterimScreenXPManager::OnStart() {
     Qel::previousXPInterimInt = xpLevelUP;
     XPLevelText->text = std::to_string(xpLevelUP + 1);
     CheckForChapterUnlock();
-    Experience::CheckForCarUnlock();
+    CheckForCarUnlock();
 }
 
 void InterimScreenXPManager::Celebrate() {
@@ -129,6 +130,13 @@ void InterimScreenXPManager::CheckForChapterUnlock() {
     for (Vantrel::World* world : Vantrel::GameManager::Instance()->Worlds()) {
         auto& chapter = dynamic_cast<OxaChapter&>(*world);
         if (!chapter.IsUnlocked() && Qel::totalXPCount >= chapter.XPValueToUnlock) UnlockChapter(chapter);
+    }
+}
+
+void InterimScreenXPManager::CheckForCarUnlock() {
+    for (_DynamicCarProperties* car : Experience::CheckForCarUnlock()) {
+        Log::Debug("{} Car XP {}: Total XP {}", car->_CarName, car->_XPValue, *Qel::totalXPCount);
+        car->_UnlockByCoin = car->_UnlockByXP = false;
     }
 }
 

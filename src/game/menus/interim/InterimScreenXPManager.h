@@ -32,6 +32,7 @@ private:
     void Celebrate();
     Routine XPProgress(float target);
     static void CheckForChapterUnlock();
+    static void CheckForCarUnlock();
 
     float xpLevel = 0;
     int xpLevelUP = 0;  ///< The whole part of `xpLevel`.
