@@ -5,8 +5,11 @@ namespace {
 
 Lighting Day() {
     Lighting day;
-    day.fogStart = 90;
-    day.fogEnd = 520;
+    day.sunColor = {0.47f, 0.41f, 0.29f};
+    day.skyAmbient = {0.70f, 0.74f, 0.84f};
+    day.groundAmbient = {0.78f, 0.72f, 0.68f};
+    day.fogStart = 100;
+    day.fogEnd = 600;
     return day;
 }
 
@@ -14,8 +17,8 @@ Lighting Dusk() {
     Lighting dusk = Day();
     dusk.sunDirection = Normalized(Vec3{0.85f, -0.34f, 0.40f});
     dusk.sunColor = {0.78f, 0.47f, 0.22f};
-    dusk.skyAmbient = {0.52f, 0.49f, 0.64f};
-    dusk.groundAmbient = {0.42f, 0.36f, 0.42f};
+    dusk.skyAmbient = {0.58f, 0.53f, 0.66f};
+    dusk.groundAmbient = {0.54f, 0.44f, 0.48f};
     dusk.zenithColor = Color::Hex(0x4A56A6);
     dusk.horizonColor = Color::Hex(0xF4B48C);
     dusk.cloudColor = Color::Hex(0xFFC2A8);
@@ -27,8 +30,8 @@ Lighting Night() {
     Lighting night = Day();
     night.sunDirection = Normalized(Vec3{-0.4f, -0.62f, -0.6f});
     night.sunColor = {0.10f, 0.13f, 0.20f};
-    night.skyAmbient = {0.25f, 0.29f, 0.44f};
-    night.groundAmbient = {0.20f, 0.20f, 0.29f};
+    night.skyAmbient = {0.29f, 0.33f, 0.48f};
+    night.groundAmbient = {0.30f, 0.27f, 0.34f};
     night.shadowStrength = 0;
     night.zenithColor = Color::Hex(0x060B22);
     night.horizonColor = Color::Hex(0x1D2A52);
@@ -45,9 +48,10 @@ Lighting Night() {
 void Overcast(Lighting& lighting, Color cloud, float fogStart, float fogEnd) {
     const Color tint = Lerp(cloud, lighting.horizonColor.Shaded(0.95f), lighting.night * 0.92f);
     lighting.horizonColor = tint;
-    lighting.zenithColor = tint.Shaded(0.8f);
-    lighting.cloudColor = tint.Shaded(0.9f);
-    lighting.cloudCover = 0.95f;
+    // Nearly the colour of the haze, or hills would show as pale shapes where they come into range.
+    lighting.zenithColor = tint.Shaded(0.94f);
+    lighting.cloudColor = tint;
+    lighting.cloudCover = 0;
     lighting.skyAmbient = lighting.skyAmbient.Shaded(1.12f);
     lighting.sunColor = lighting.sunColor.Shaded(0.3f);
     lighting.shadowStrength = lighting.sunDisc = lighting.stars = 0;
@@ -64,10 +68,12 @@ Lighting AtmosphereOf(TimeOfDay time, Weather weather) {
             break;
         case Weather::Rain:
             Overcast(lighting, Color::Hex(0x9CA9B8), 25, 280);
+            lighting.cloudCover = 0.7f;
             lighting.wetness = 1;
             break;
         case Weather::Fog:
             Overcast(lighting, Color::Hex(0xCDD4DA), 6, 95);
+            lighting.zenithColor = lighting.horizonColor;
             lighting.wetness = 0.3f;
             break;
         case Weather::Snow:

@@ -43,7 +43,7 @@ Polyline Polyline::Connecting(Vec3 from, Vec3 fromDirection, Vec3 to, Vec3 toDir
     const float radius = reach / std::tan(angle * kDegToRad / 2);
     const Vec3 inward = RightOf(fromDirection) * Sign(sine);
     const Vec3 arcStart = corner - fromDirection * reach;
-    const int steps = std::max(kCurveSteps, int(radius * angle * kDegToRad / 5));
+    const int steps = std::max(kCurveSteps, int(radius * angle * kDegToRad / 3.5f));
 
     Polyline line({from});
     for (int step = 0; step <= steps; ++step) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 constexpr std::size_t kMaxFramebuffers = 6;
+/// About 14 MB.
+constexpr std::size_t kStreamedVertexBudget = 300'000;
 
 /// What is kept from frame to frame.
 struct Resources {
@@ -92,6 +94,7 @@ void DrawScreen(const std::vector<Camera*>& stack) {
 
 void DrawCameras() {
     frameStatistics = Statistics{};
+    Mesh::TrimStreamed(kStreamedVertexBudget);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -1,10 +1,27 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/gl/GpuMesh.h"
 
 namespace tarnhill {
+
+namespace {
+
+struct Streaming {
+    std::vector<const Mesh*> resident;
+    std::size_t vertices = 0;
+    std::uint32_t frame = 0;
+};
+
+Streaming& Stream() {
+    // Never destroyed: meshes that are statics may outlive it otherwise.
+    static auto& streaming = *new Streaming;
+    return streaming;
+}
+
+}  // namespace
 
 Bounds MeshData::ComputeBounds() const {
     Bounds box;
@@ -19,7 +36,11 @@ int MeshData::TriangleCount() const {
 }
 
 Mesh::Mesh() = default;
-Mesh::~Mesh() = default;
+Mesh::~Mesh() {
+    if (streamedVertices == 0) return;
+    std::erase(Stream().resident, this);
+    Stream().vertices -= streamedVertices;
+}
 
 MeshPtr Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
@@ -32,6 +53,24 @@ MeshPtr Mesh::Lazy(const Bounds& bounds, std::function<MeshData()> build) {
     mesh->bounds = bounds;
     mesh->build = std::move(build);
     return mesh;
+}
+
+MeshPtr Mesh::Streamed(const Bounds& bounds, std::function<MeshData()> build) {
+    MeshPtr mesh = Lazy(bounds, std::move(build));
+    mesh->isStreamed = true;
+    return mesh;
+}
+
+void Mesh::TrimStreamed(std::size_t vertexBudget) {
+    Streaming& stream = Stream();
+    while (stream.vertices > vertexBudget) {
+        const auto oldest = std::ranges::min_element(stream.resident, {}, &Mesh::lastDrawn);
+        if ((*oldest)->lastDrawn == stream.frame) break;
+        (*oldest)->gpu.reset();
+        stream.vertices -= std::exchange((*oldest)->streamedVertices, 0);
+        stream.resident.erase(oldest);
+    }
+    ++stream.frame;
 }
 
 MeshPtr Mesh::Quad() {
@@ -87,11 +126,20 @@ const Bounds& Mesh::GetBounds() const {
 }
 
 GpuMesh& Mesh::Gpu() const {
+    lastDrawn = Stream().frame;
     if (gpu && gpuVersion == version) return *gpu;
     const bool changesOften = gpu != nullptr;
     if (!gpu) gpu = std::make_unique<GpuMesh>();
     gpuVersion = version;
-    gpu->Upload(Data(), changesOften);
+    if (!isStreamed || !build) {
+        gpu->Upload(Data(), changesOften);
+        return *gpu;
+    }
+    const MeshData passing = build();
+    gpu->Upload(passing, false);
+    streamedVertices = passing.vertices.size();
+    Stream().vertices += streamedVertices;
+    if (streamedVertices > 0) Stream().resident.push_back(this);
     return *gpu;
 }
 

@@ -39,6 +39,12 @@ public:
     static MeshPtr Create(MeshData data = {});
     /// Runs `build` only when the mesh is first seen or read. `bounds` must hold all of it.
     static MeshPtr Lazy(const Bounds& bounds, std::function<MeshData()> build);
+    /// Like `Lazy`, for a world too large to keep whole: only the graphics card holds the mesh, and only while it is
+    /// among those drawn most recently. `build` may run any number of times.
+    static MeshPtr Streamed(const Bounds& bounds, std::function<MeshData()> build);
+    /// Between frames: lets go of the streamed meshes that have gone undrawn longest, down to `vertexBudget`. Those
+    /// drawn since the last call stay.
+    static void TrimStreamed(std::size_t vertexBudget);
     /// A new unit square in the xy plane, facing -z: bottom left, top right, bottom right, top left.
     static MeshPtr Quad();
     /// A new unit cube of 24 vertices, each face showing the whole texture.
@@ -66,6 +72,9 @@ private:
     std::uint32_t version = 0;
     mutable std::unique_ptr<GpuMesh> gpu;
     mutable std::uint32_t gpuVersion = 0;
+    bool isStreamed = false;
+    mutable std::size_t streamedVertices = 0;
+    mutable std::uint32_t lastDrawn = 0;  ///< Counted in calls of `TrimStreamed`.
 };
 
 }  // namespace tarnhill

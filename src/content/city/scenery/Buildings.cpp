@@ -17,10 +17,10 @@ constexpr std::array<Color, sizeof...(Values)> Palette(Values... rgb) {
 
 constexpr auto kTownWalls =
     Palette(0xE9B872, 0xC8674B, 0xF1E2C4, 0x8FB8C9, 0xE59A86, 0xA8C39A, 0xD9885A, 0xF3D27E, 0xB9A6CB, 0xEDEDE6);
-constexpr auto kShopColours = Palette(0xC93A3A, 0x1F7A5A, 0x245FA8, 0xE2862B, 0x7A3E8C, 0x27404F, 0x13909C);
+constexpr auto kShopColours = Palette(0xD6423F, 0x23916A, 0x2B70C2, 0xE8892B, 0x9350A8, 0x3A5A70, 0x16A0AD);
 constexpr auto kHouseWalls = Palette(0xF7EBD0, 0xF6D98B, 0xBFDDE8, 0xF3BFA8, 0xCFE3BC, 0xFAF7F0, 0xD98A6A);
 constexpr auto kRoofTiles = Palette(0xC2553E, 0x5A6678, 0x9A4A3A, 0xD9784A, 0x4A7590, 0x6F5A50);
-constexpr auto kFlatsWalls = Palette(0xF2E6D0, 0xE8C9A6, 0xDDE6EA, 0xEBD5C8, 0xD5DFC8);
+constexpr auto kFlatsWalls = Palette(0xF8EBCF, 0xF2C48F, 0xC7E0EE, 0xF2BFAE, 0xCDE3B4, 0xF5DC8E);
 constexpr auto kCladding = Palette(0x8FA9BC, 0xD8D4C8, 0xB86B50, 0x7FA394, 0xC9B58C);
 constexpr auto kFlowers = Palette(0xF06A8A, 0xF7C844, 0xB588E0, 0x58A846, 0x4A9A50);
 
@@ -41,6 +41,17 @@ struct Shop {
     int roof = 0;  ///< 0 is gabled, 1 a mansard and anything else flat.
 };
 
+/// Goods in a row along the bottom of a shop window.
+void DrawDisplay(MeshBuilder& mesh, float x, float width, int seed) {
+    RandomStream random(seed);
+    for (int item = -1; item <= 1; ++item) {
+        const float height = random.Range(0.4f, 1.2f);
+        mesh.Paint(random.Chance(0.5f) ? random.Pick(kTownWalls) : random.Pick(kFlowers), 0, 0.5f);
+        DrawPatch(mesh, {x + item * width * 0.29f, 0.75f + height / 2}, {width * random.Range(0.14f, 0.24f), height},
+                  3);
+    }
+}
+
 void DrawShopFront(MeshBuilder& mesh, Detail detail, float width, const Shop& shop, bool isMain) {
     DrawPatch(mesh.Paint(isMain ? shop.accent : shop.wall.Shaded(0.82f)), {0, kShopHeight / 2},
               {width - 0.5f, kShopHeight});
@@ -49,7 +60,14 @@ void DrawShopFront(MeshBuilder& mesh, Detail detail, float width, const Shop& sh
     for (int pane = 0; pane < panes; ++pane) {
         const float x = (pane - (panes - 1) / 2.f) * pitch;
         const bool isDoor = isMain && panes > 1 && pane == shop.windows.seed % panes;
-        DrawPane(mesh, {x, isDoor ? 1.5f : 1.8f}, {isDoor ? 1.7f : pitch - 0.3f, isDoor ? 2.8f : 2.2f}, kGlass, isMain);
+        DrawPane(mesh, {x, isDoor ? 1.5f : 1.8f}, {isDoor ? 1.7f : pitch - 0.3f, isDoor ? 2.8f : 2.2f},
+                 kGlass.Shaded(1.2f), isMain);
+        if (detail != Detail::Near || !isMain) continue;
+        if (isDoor) {
+            DrawPatch(mesh.Paint(kTrim), {x, 1.5f}, {0.1f, 2.8f}, 3);
+        } else {
+            DrawDisplay(mesh, x, pitch - 0.3f, shop.windows.seed + pane);
+        }
     }
     if (detail == Detail::Far || !isMain) return;
     DrawText(mesh, {0, 3.95f, -0.12f}, shop.name, 0.72f, width - 2, kTrim);

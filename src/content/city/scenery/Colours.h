@@ -16,7 +16,7 @@ inline constexpr Color kWhitePaint = Color::Hex(0xF4F4F0);
 inline constexpr Color kYellowPaint = Color::Hex(0xFBC531);
 
 inline constexpr Color kGrass = Color::Hex(0x7DB857);
-inline constexpr Color kDryGrass = Color::Hex(0xA3B568);
+inline constexpr Color kDryGrass = Color::Hex(0x93B45E);
 inline constexpr Color kHedge = Color::Hex(0x3F8A46);
 inline constexpr Color kRock = Color::Hex(0x9A948C);
 inline constexpr Color kRiver = Color::Hex(0x2F8FC0);

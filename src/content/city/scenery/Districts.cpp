@@ -27,6 +27,16 @@ LotRule RuleOf(District district) {
     }
 }
 
+Vec3 OnGround(const AssetField& field) { return {field.Vector2().x, 0, field.Vector2().y}; }
+
+/// A bed of grass in the paving.
+void AddLawn(Scenery& scenery, const Pose& middle, Vec2 size) {
+    scenery.Lay(middle, size, [size](MeshBuilder& mesh, Detail detail) {
+        if (detail == Detail::Near) mesh.Slot(kPaving).Paint(Colours::kKerb).Panel({}, size + 0.5f, kUp);
+        mesh.Slot(kCoating).Paint(Colours::kGrass).Panel({}, size, kUp);
+    });
+}
+
 /// Hands out the names of a list in turn.
 class Names {
 public:
@@ -62,27 +72,36 @@ public:
         }
     }
 
-    /// Trees, and in the industrial south containers, on the ground that is left over.
+    /// Greens and clutters the ground that is left over.
     void FillGaps() {
-        constexpr float kGrid = 13;
+        constexpr float kGrid = 11;
         const Rect& limits = plan.network.limits;
         for (float x = limits.min.x + 5; x < limits.max.x; x += kGrid) {
             for (float z = limits.min.y + 5; z < limits.max.y; z += kGrid) {
-                const Pose spot{{x + random.Range(-4.f, 4.f), 0, z + random.Range(-4.f, 4.f)}, {}};
-                const District district = DistrictAt(spot.position);
-                const float share = district == District::Houses ? 0.5f : district == District::Flats ? 0.4f : 0.26f;
-                if (!random.Chance(share)) continue;
-                if (district == District::Industry && random.Chance(0.35f)) {
-                    if (plan.land.TryTake(spot, {9, 17})) AddContainers(plan.scenery, spot, random.Range(1, 3), random);
-                } else if (plan.land.TryTake(spot, {7, 7})) {
-                    AddTree(plan.scenery, spot.position, TreeKind(random.Chance(0.6f) ? 0 : random.Range(1, 3)),
-                            random);
-                }
+                Fill({{x + random.Range(-4.f, 4.f), 0, z + random.Range(-4.f, 4.f)}, {}});
             }
         }
     }
 
 private:
+    void Fill(const Pose& spot) {
+        Scenery& scenery = plan.scenery;
+        const District district = DistrictAt(spot.position);
+        const float choice = random.Value();
+        if (district == District::Industry && choice < 0.2f) {
+            if (choice < 0.1f && plan.land.TryTake(spot, {9, 17}))
+                AddContainers(scenery, spot, random.Range(1, 3), random);
+            if (choice >= 0.1f && plan.land.TryTake(spot, {9, 6})) AddStores(scenery, spot, random);
+            return;
+        }
+        const bool isSparse = district == District::Industry || district == District::Countryside;
+        if (choice > (isSparse ? 0.4f : 0.7f) || !plan.land.TryTake(spot, {7, 7})) return;
+        if (district == District::Centre) AddLawn(scenery, spot, {6.5f, 6.5f});
+        if (random.Chance(0.3f)) return AddShrubs(scenery, spot.position, random);
+        const TreeKind rarer = district == District::Centre ? TreeKind::Blossom : TreeKind(random.Range(1, 3));
+        AddTree(scenery, spot.position, random.Chance(0.65f) ? TreeKind::Round : rarer, random);
+    }
+
     bool TryLot(const Way& way, float start, float width, District district) {
         const LotRule rule = RuleOf(district);
         const float offset = way.road->halfWidth + kPavementWidth + rule.setback + rule.depth / 2;
@@ -129,19 +148,44 @@ void PlanTownSquare(Plan& plan, Vec3 tower) {
         AddBench(plan.scenery, {middle.position + corner + kRight * 3.f, Euler(0, 180, 0)});
         AddLantern(plan.scenery, middle.position + corner - kRight * 3.f);
     }
+    for (int table = 0; table < 6; ++table) {
+        const Vec3 spot{-4 + 4.6f * table, 0, table % 2 ? 14.5f : 11};
+        AddParasol(plan.scenery, middle.position + spot, table % 3 ? Colours::kRed : Colours::kYellowPaint);
+    }
+}
+
+void PlanTower(Plan& plan, const AssetField& tower) {
+    const Pose lot{OnGround(tower["at"]), {}};
+    const Vec2 size = tower["size"].Vector2();
+    if (!plan.land.TryTake(lot, size + 9.f)) tower["at"].Fail("that ground is taken");
+    AddTower(plan.scenery, lot, size, tower["floors"].Int(), tower["wall"].Colour(), tower["glass"].Colour());
+    RandomStream random(tower["floors"].Int());
+    for (int side = 0; side < 4; ++side) {
+        const Pose bed = Within(Within(lot, {}, 90.f * side), {0, 0, (side % 2 ? size.x : size.y) / 2 + 3.6f});
+        AddLawn(plan.scenery, bed, {size.x - 2, 4.4f});
+        for (int plant = -2; plant <= 2; ++plant) {
+            const Vec3 base = Within(bed, {4.2f * plant, 0, 0.4f}).position;
+            if (std::abs(plant) == 2) {
+                AddTree(plan.scenery, base, TreeKind::Blossom, random);
+            } else {
+                AddShrubs(plan.scenery, base, random);
+            }
+        }
+    }
+}
+
+void PlanBillboard(Plan& plan, const AssetField& field) {
+    const Pose base{OnGround(field["at"]), Euler(0, field["heading"].Float(), 0)};
+    if (!plan.land.TryTake(Within(base, {0, 0, -3}), {12, 9})) field["at"].Fail("that ground is taken");
+    AddBillboard(plan.scenery, base, field["headline"].String(), field["line"].String(), field["colour"].Colour());
 }
 
 }  // namespace
 
 void PlanDistricts(Plan& plan) {
-    const auto onGround = [](const AssetField& field) { return Vec3{field.Vector2().x, 0, field.Vector2().y}; };
-    PlanTownSquare(plan, onGround(SceneryData()["clockTower"]));
-    for (const AssetField& tower : SceneryData()["towers"].Items()) {
-        const Pose lot{onGround(tower["at"]), {}};
-        const Vec2 size = tower["size"].Vector2();
-        if (!plan.land.TryTake(lot, size + 5.f)) tower["at"].Fail("that ground is taken");
-        AddTower(plan.scenery, lot, size, tower["floors"].Int(), tower["wall"].Colour(), tower["glass"].Colour());
-    }
+    PlanTownSquare(plan, OnGround(SceneryData()["clockTower"]));
+    for (const AssetField& tower : SceneryData()["towers"].Items()) PlanTower(plan, tower);
+    for (const AssetField& billboard : SceneryData()["billboards"].Items()) PlanBillboard(plan, billboard);
     Developer developer(plan);
     for (const Road& road : plan.network.roads) {
         for (const Way& way : road.ways) {

@@ -118,20 +118,23 @@ void PlanPark(Plan& plan, const Place& park) {
     for (float along = 9; along < walk.Length(); along += 26) {
         AddBench(scenery, Within(walk.PoseAt(along, -2.4f), {}, -90));
         AddLantern(scenery, walk.PointAt(along + 4, -2.2f));
+        for (float ahead : {9.f, 15.f, 21.f}) AddShrubs(scenery, walk.PointAt(along + ahead, 4.4f), random);
     }
     const Vec3 features[] = {park.ToWorld({56, 0, 14}), park.ToWorld({-56, 0, 22})};
     AddBandstand(scenery, features[0]);
     AddPlayground(scenery, {features[1], park.pose.rotation});
     FenceWithGates(scenery, park, FenceKind::Railing);
 
-    constexpr float kGrid = 11;
+    constexpr float kGrid = 9.5f;
     for (float x = 6 - park.size.x / 2; x < park.size.x / 2 - 5; x += kGrid) {
         for (float z = 7 - park.size.y / 2; z < park.size.y / 2 - 5; z += kGrid) {
             const Vec2 spot{x + random.Range(-2.5f, 2.5f), z + random.Range(-2.5f, 2.5f)};
             const Vec3 base = park.ToWorld({spot.x, 0, spot.y});
             const bool isClear = Length(spot / kWalk) > 1.28f && std::abs(spot.x) > 12 &&
                                  Distance(base, features[0]) > 11 && Distance(base, features[1]) > 13;
-            if (isClear && random.Chance(0.7f))
+            if (isClear && random.Chance(0.2f)) {
+                AddShrubs(scenery, base, random);
+            } else if (isClear)
                 AddTree(scenery, base, random.Chance(0.25f) ? TreeKind::Blossom : TreeKind::Round, random);
         }
     }

@@ -157,6 +157,23 @@ void AddLaneSymbols(Scenery& scenery, const Way& way, const Lane& lane) {
     }
 }
 
+void AddIronwork(Scenery& scenery, const Way& way) {
+    const Pose manhole = way.centre.PoseAt(way.Length() * 0.37f, way.lanes[0].offset - 0.4f);
+    scenery.Lay(manhole, Vec2{1}, [](MeshBuilder& mesh, Detail detail) {
+        if (detail != Detail::Near) return;
+        mesh.Slot(kCoating).Paint(Colours::kRoad.Shaded(0.72f)).Disc({}, 0.5f, kUp, 10);
+        mesh.Paint(Colours::kRoad.Shaded(0.92f)).Disc(kUp * 0.01f, 0.39f, kUp, 10);
+    });
+    for (float share : {0.12f, 0.88f}) {
+        const Pose drain = way.centre.PoseAt(way.Length() * share, way.road->halfWidth - 0.25f);
+        scenery.Lay(drain, Vec2{1}, [](MeshBuilder& mesh, Detail detail) {
+            if (detail != Detail::Near) return;
+            mesh.Slot(kCoating).Paint(Colours::kRoad.Shaded(0.5f));
+            for (int bar = -2; bar <= 2; ++bar) mesh.Panel({0, 0, 0.18f * bar}, {0.42f, 0.11f}, kUp);
+        });
+    }
+}
+
 void AddWay(Plan& plan, const Way& way) {
     Scenery& scenery = plan.scenery;
     for (const Stretch& part : Stretch(way.centre).Around(LineGaps(plan.network, way))) {
@@ -168,6 +185,7 @@ void AddWay(Plan& plan, const Way& way) {
     }
     if (way.control != Control::None) AddBar(scenery, way, way.Length(), way.control);
     for (const Lane& lane : way.lanes) AddLaneSymbols(scenery, way, lane);
+    if (way.road->hasPavements && plan.PavementGaps(way).empty()) AddIronwork(scenery, way);
     for (float distance : {8.f, way.Length() - 20}) {
         if (way.bikeLane) AddSymbol(scenery, way.bikeLane->path.PoseAt(distance), kWhitePaint, DrawBicycle);
         if (!way.centreTurnLane) continue;
@@ -221,6 +239,16 @@ void AddBusStop(Scenery& scenery, const Place& stop) {
     AddWord(scenery, Within(stop.pose, {0, 0, 2}), "STOP", kYellowPaint);
 }
 
+/// Arrows for both ways along each aisle.
+void AddCarPark(Scenery& scenery, const Place& carPark) {
+    for (const Polyline& aisle : carPark.aisles) {
+        for (float heading : {0.f, 180.f}) {
+            const Pose pose = Within(Within(aisle.PoseAt(aisle.Length() / 2), {}, heading), {2.2f, 0, -6});
+            AddSymbol(scenery, pose, kWhitePaint, [](MeshBuilder& mesh) { DrawArrow(mesh, Turn::Straight); });
+        }
+    }
+}
+
 }  // namespace
 
 void PlanMarkings(Plan& plan) {
@@ -241,6 +269,7 @@ void PlanMarkings(Plan& plan) {
     }
     for (const Place& place : plan.network.places) {
         if (place.kind == PlaceKind::BusStop) AddBusStop(plan.scenery, place);
+        if (place.kind == PlaceKind::CarPark) AddCarPark(plan.scenery, place);
     }
 }
 

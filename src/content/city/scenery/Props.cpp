@@ -80,7 +80,7 @@ void PlaceTree(Scenery& scenery, Vec3 base, TreeKind kind, float scale, bool isD
 }
 
 void DrawLampGlow(MeshBuilder& mesh, Vec3 lamp, float haloRadius) {
-    mesh.Push().Slot(kHalo).Paint(kLampLight.WithAlpha(0.75f)).Halo(lamp, haloRadius).Pop();
+    mesh.Push().Slot(kHalo).Paint(kLampLight).Halo(lamp, haloRadius).Pop();
 }
 
 /// A thin upright sheet along z, seen from both sides.
@@ -113,7 +113,7 @@ void AddDistantTree(Scenery& scenery, Vec3 base, RandomStream& random) {
 }
 
 void AddStreetLamp(Scenery& scenery, const Pose& base, float height) {
-    constexpr float kReach = 2.4f, kPoolRadius = 10;
+    constexpr float kReach = 2.4f, kPoolRadius = 11;
     scenery.AddPostSolid(base.position, 0.1f, height);
     scenery.Place(base, {2 * kReach + 2, height + 2, 3}, [height](MeshBuilder& mesh, Detail detail) {
         const Vec3 head{-kReach, height + 0.35f, 0};
@@ -218,6 +218,66 @@ void AddNameBoard(Scenery& scenery, const Pose& base, std::string text, Color co
     });
 }
 
+void AddBillboard(Scenery& scenery, const Pose& base, std::string headline, std::string line, Color colour) {
+    for (float x : {-3.f, 3.f}) scenery.AddPostSolid(Within(base, {x, 0, 0}).position, 0.25f, 5);
+    scenery.Place(base, {12, 11, 2}, [=](MeshBuilder& mesh, Detail) {
+        mesh.Paint(kIron).BothSides([&] { mesh.Block({3, 0, 0.3f}, {0.45f, 9, 0.45f}); });
+        mesh.Paint(kTrim).Box(kUp * 8.f, {11.4f, 4.9f, 0.3f});
+        mesh.Paint(colour, 0, 0.9f).Panel({0, 8, -0.22f}, {11, 4.5f}, -kForward);
+        DrawText(mesh, {0, 8.7f, -0.3f}, headline, 1.4f, 10, kWhite);
+        DrawText(mesh, {0, 6.8f, -0.3f}, line, 0.75f, 10, kYellowPaint);
+    });
+}
+
+void AddShrubs(Scenery& scenery, Vec3 base, RandomStream& random) {
+    constexpr std::array kBlooms{Color::Hex(0xF27A9A), Color::Hex(0xF9D24E), Color::Hex(0xC39AE8), kTrim, kHedge};
+    const Color bloom = random.Pick(kBlooms);
+    const float scale = random.Range(0.8f, 1.2f);
+    scenery.Place({base, Euler(0, random.Range(0.f, 360.f), 0)}, {5, 2, 5}, [=](MeshBuilder& mesh, Detail detail) {
+        if (detail == Detail::Far) return;
+        DrawBush(mesh, {}, scale, kHedge.Shaded(1.15f));
+        DrawBush(mesh, {1.3f, 0, 0.3f}, 0.65f * scale, bloom);
+        if (detail == Detail::Near) DrawBush(mesh, {-0.6f, 0, 1.2f}, 0.55f * scale, bloom);
+    });
+}
+
+void AddStores(Scenery& scenery, const Pose& base, RandomStream& random) {
+    const Color drums = random.Pick(kContainerColours);
+    scenery.AddSolid(base, {5.4f, 1.5f, 1.8f});
+    scenery.Place(base, {6, 3.2f, 3}, [drums](MeshBuilder& mesh, Detail detail) {
+        if (detail == Detail::Far) return;
+        mesh.Paint(kWood.Shaded(1.35f))
+            .Block({-1.8f, 0, 0}, Vec3{1.6f})
+            .Paint(kWood.Shaded(1.2f))
+            .Block({-0.1f, 0, 0.1f}, Vec3{1.5f});
+        mesh.Paint(kWood.Shaded(1.45f)).Block({-1.1f, 1.6f, 0}, Vec3{1.3f}).Paint(drums);
+        for (Vec3 drum : {Vec3{1.3f, 0, 0.4f}, Vec3{2.2f, 0, 0.3f}, Vec3{1.7f, 0, -0.5f}}) {
+            mesh.Push(drum).Lathe({{0.42f, 0}, {0.42f, 1.2f}, {0, 1.2f}}, 6, Shading::Flat).Pop();
+        }
+    });
+}
+
+void AddParasol(Scenery& scenery, Vec3 base, Color colour) {
+    scenery.AddPostSolid(base, 0.5f, 2);
+    scenery.Place({base, {}}, {3.4f, 3, 3.4f}, [colour](MeshBuilder& mesh, Detail detail) {
+        if (detail == Detail::Far) return;
+        mesh.Paint(colour).Lathe({{0, 2.3f}, {1.6f, 2.2f}, {0, 2.9f}}, 8, Shading::Flat);
+        mesh.Paint(kTrim).Block({}, {0.08f, 2.3f, 0.08f}).Lathe({{0, 0.68f}, {0.6f, 0.75f}, {0, 0.76f}}, 6);
+        mesh.Paint(kWood).BothSides([&] { mesh.Block({1, 0, 0}, {0.42f, 0.46f, 0.42f}); });
+    });
+}
+
+void AddFlag(Scenery& scenery, Vec3 base, Color colour) {
+    scenery.AddPostSolid(base, 0.1f, 8);
+    scenery.Place({base, Euler(0, 70, 0)}, {5, 8.2f, 5}, [colour](MeshBuilder& mesh, Detail detail) {
+        if (detail == Detail::Far) return;
+        mesh.Paint(kTrim).Lathe({{0.09f, 0}, {0.05f, 8}}, 4);
+        DrawSheet(mesh.Paint(colour), 0, 1.2f, 6.5f, 7.9f);
+        DrawSheet(mesh.Push({0, 0, 1.2f}, Euler(6, 30, 0)), 0, 1.1f, 6.53f, 7.93f);
+        mesh.Pop();
+    });
+}
+
 void DrawFence(MeshBuilder& mesh, Detail detail, float length, FenceKind kind) {
     if (detail == Detail::Far && kind != FenceKind::Hedge && kind != FenceKind::Wall) return;
     const bool isNear = detail == Detail::Near;
@@ -281,7 +341,7 @@ void DrawContactShade(MeshBuilder& mesh, Vec3 middle, Vec2 size, float reach) {
 }
 
 void DrawLightPool(MeshBuilder& mesh, Vec3 middle, float radius, float strength) {
-    mesh.Push().Slot(kLightPool).Paint(kLampLight.WithAlpha(0.4f * strength)).Disc(middle, radius, kUp, 6).Pop();
+    mesh.Push().Slot(kLightPool).Paint(Color::Hex(0xFFC878, 0.55f * strength)).Disc(middle, radius, kUp, 6).Pop();
 }
 
 void DrawText(MeshBuilder& mesh, Vec3 middle, std::string_view text, float height, float maxWidth, Color colour) {

@@ -27,6 +27,16 @@ void AddContainers(Scenery& scenery, const Pose& base, int tiers, RandomStream& 
 /// A name on a board between two posts, read by someone who faces as `base` does.
 void AddNameBoard(Scenery& scenery, const Pose& base, std::string text, Color colour);
 
+/// A poster high up on two legs.
+void AddBillboard(Scenery& scenery, const Pose& base, std::string headline, std::string line, Color colour);
+/// A few low bushes, some in flower.
+void AddShrubs(Scenery& scenery, Vec3 base, RandomStream& random);
+/// Crates and drums.
+void AddStores(Scenery& scenery, const Pose& base, RandomStream& random);
+/// A table under a sunshade.
+void AddParasol(Scenery& scenery, Vec3 base, Color colour);
+void AddFlag(Scenery& scenery, Vec3 base, Color colour);
+
 enum class FenceKind { Hedge, Picket, Wire, Railing, Wall };
 
 void AddFence(Scenery& scenery, Vec3 from, Vec3 to, FenceKind kind);

@@ -15,9 +15,15 @@ bool IsOnCrossing(const RoadNetwork& network, const Way& way, float distance) {
     return false;
 }
 
+bool IsUnderViaduct(const RoadNetwork& network, Vec3 point) {
+    const RoadNetwork::Location above = network.Locate(point + kUp * 6.f);
+    return above.way->centre.PointAt(above.distance).y > point.y + 3 && above.offset < above.way->road->halfWidth + 4;
+}
+
 bool HasRoom(const Plan& plan, const Way& way, float distance, float clearance) {
+    const Vec3 point = way.RoadsidePose(distance).position;
     return !plan.IsInGap(way, distance, 2) && !IsOnCrossing(plan.network, way, distance) &&
-           !plan.IsNearFixture(way.RoadsidePose(distance).position, clearance);
+           !plan.IsNearFixture(point, clearance) && !IsUnderViaduct(plan.network, point);
 }
 
 /// The lamps of a road's two sides alternate.

@@ -10,7 +10,7 @@ namespace {
 constexpr float kSurfaceCellSize = 110;
 constexpr float kStructureCellSize = 55;
 /// Where each `Detail` begins, and where the last one ends.
-constexpr float kDetailDistances[] = {0, 65, 160, kInfinity};
+constexpr float kDetailDistances[] = {0, 65, 175, kInfinity};
 
 std::vector<MaterialPtr> MakeMaterials() {
     std::vector<MaterialPtr> materials(kWater + 1);
@@ -18,6 +18,9 @@ std::vector<MaterialPtr> MakeMaterials() {
     for (int slot = kPaving; slot <= kRoadText; ++slot) materials[slot] = Material::Ground(kWhite, slot - kTerrain);
     materials[kText] = Material::Lit();
     materials[kText]->decalLayer = 1;
+    materials[kText]->emission = 0.7f;
+    // Road paint is reflective.
+    materials[kRoadPaint]->emission = materials[kRoadText]->emission = 0.35f;
     for (int slot : {kRoadText, kText}) {
         materials[slot]->texture = Lettering::Atlas();
         materials[slot]->blend = Blend::Alpha;
@@ -50,7 +53,6 @@ MeshData Merge(const std::vector<Model>& models, Detail detail) {
         mesh.Pop();
     }
     DarkenWallFeet(mesh.Data());
-    mesh.Data().vertices.shrink_to_fit();
     return mesh.Take();
 }
 
@@ -130,7 +132,7 @@ void Scenery::Seal() {
         for (auto& [key, cell] : *cells) {
             const auto models = std::make_shared<std::vector<Model>>(std::move(cell.models));
             for (Detail detail : {Detail::Near, Detail::Middle, Detail::Far}) {
-                cell.meshes.push_back(Mesh::Lazy(cell.bounds, [models, detail] { return Merge(*models, detail); }));
+                cell.meshes.push_back(Mesh::Streamed(cell.bounds, [models, detail] { return Merge(*models, detail); }));
             }
         }
     }

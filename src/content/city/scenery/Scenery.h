@@ -39,7 +39,7 @@ const std::vector<MaterialPtr>& SceneryMaterials();
 using Model = std::function<void(MeshBuilder&, Detail)>;
 
 /// The plan of everything that stands still in the city. It is made once; every load of the scene gets colliders from
-/// it, and meshes merged by cell that are built when first seen.
+/// it, and meshes merged by cell that are built as they come into view.
 class Scenery {
 public:
     /// A part of the ground, drawn in world space. It casts no shadow.

@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "content/city/scenery/Colours.h"
 #include "content/city/scenery/Planning.h"
+#include "content/city/scenery/Props.h"
+#include "engine/core/Strings.h"
 
 namespace tarnhill::City {
 namespace {
@@ -89,6 +92,53 @@ void PostJunction(Plan& plan, const Way& way) {
     }
 }
 
+/// A board over the lanes of a main road.
+void AddGantry(Plan& plan, const Way& way, float distance, const std::string& heading, const std::string& line) {
+    constexpr float kHeight = 7.6f;
+    const Pose middle = way.centre.PoseAt(distance);
+    const float span = way.road->halfWidth + 1.3f;
+    plan.fixtures.push_back(way.RoadsidePose(distance).position);
+    plan.scenery.Place(middle, {2 * span + 1, kHeight + 2.5f, 2}, [=](MeshBuilder& mesh, Detail) {
+        for (float x : {0.f, span}) mesh.Paint(Colours::kSteel).Block({x, 0, 0}, {0.35f, kHeight + 1, 0.35f});
+        for (float y : {-0.7f, 0.7f}) mesh.Box({span / 2, kHeight + y, 0}, {span, 0.22f, 0.22f});
+        const Vec3 board{span * 0.55f, kHeight, -0.25f};
+        mesh.Paint(Colours::kTrim, 0, 0.7f).Box(board, {9.3f, 3.5f, 0.1f});
+        mesh.Paint(Colours::kGreen, 0, 0.8f).Panel(board - kForward * 0.12f, {9, 3.2f}, -kForward);
+        DrawText(mesh, board + Vec3{0, 0.65f, -0.2f}, heading, 1, 8.2f, kWhite);
+        DrawText(mesh, board + Vec3{0, -0.85f, -0.2f}, line, 0.7f, 8.2f, kWhite);
+    });
+}
+
+void PostDirections(Plan& plan, const Way& way) {
+    const Way* ramp = way.to->isInterchange ? way.After(Turn::Right) : nullptr;
+    if (ramp && ramp->IsOpen()) {
+        AddGantry(plan, way, way.Length() - 100, "TOWN CENTRE", "EXIT RIGHT");
+    } else if (way.Length() > 250) {
+        AddGantry(plan, way, 110, "RING HIGHWAY", "KEEP RIGHT");
+    }
+}
+
+/// The name of the street that crosses at the end of `way`, on the far right corner.
+void PostStreetName(Plan& plan, const Way& way) {
+    const Way* crossing = way.After(Turn::Right);
+    if (!crossing || !crossing->road->hasPavements || !way.road->hasPavements) return;
+    const Polyline corner = KerbCorner(*crossing->opposite);
+    const Pose base{corner.PointAt(corner.Length() * 0.7f, kPavementWidth - 0.3f),
+                    LookRotation(DirectionOf(way.arriving))};
+    plan.scenery.AddPostSolid(base.position, 0.06f, 3);
+    plan.scenery.Place(base, {3, 3.6f, 1}, [name = ToUpper(crossing->road->street)](MeshBuilder& mesh, Detail detail) {
+        if (detail != Detail::Near) return;
+        mesh.Paint(Colours::kIron)
+            .Block({}, {0.1f, 3, 0.1f})
+            .Paint(Colours::kGreen, 0, 0.5f)
+            .Box(kUp * 3.25f, {2.8f, 0.55f, 0.06f});
+        for (float heading : {0.f, 180.f}) {
+            DrawText(mesh.Push({}, Euler(0, heading, 0)), {0, 3.25f, -0.05f}, name, 0.3f, 2.55f, kWhite);
+            mesh.Pop();
+        }
+    });
+}
+
 /// Arrows on the outside of every tight bend.
 void PostChevrons(Plan& plan, const Way& way) {
     constexpr float kStep = 14, kTightTurn = 17;
@@ -172,6 +222,8 @@ void PlanSigns(Plan& plan) {
         for (const Way& way : road.ways) {
             if (way.IsOpen()) PostRules(plan, way, ++count % 3 == 0);
             if (!road.IsOneWay()) PostChevrons(plan, way);
+            if (road.centreLine == CentreLine::Barrier) PostDirections(plan, way);
+            if (way.IsOpen()) PostStreetName(plan, way);
         }
     }
 }

@@ -80,19 +80,51 @@ void Illuminate(Scenery& scenery, const Place& site) {
     });
 }
 
-void PlanCarPark(Plan& plan, const Place& site) {
-    Pave(plan.scenery, site.pose, site.size, kRoad.Shaded(1.1f));
+/// Trees and shrubs down both sides of a site.
+void Border(Plan& plan, const Place& site, RandomStream& random) {
+    int count = 0;
+    for (float z = 4 - site.size.y / 2; z < site.size.y / 2; z += 6, ++count) {
+        for (float side : {-1.f, 1.f}) {
+            const Pose spot = Within(site.pose, {side * (site.size.x / 2 + 3.4f), 0, z});
+            if (!plan.land.TryTake(spot, {4, 4})) continue;
+            if (count % 2) {
+                AddShrubs(plan.scenery, spot.position, random);
+            } else {
+                AddTree(plan.scenery, spot.position, count % 4 ? TreeKind::Blossom : TreeKind::Round, random);
+            }
+        }
+    }
+}
+
+void AddForecourt(Plan& plan, const Place& site, const PublicBuilding& building) {
+    constexpr float kDepth = 5;
+    const Pose middle = Within(site.pose, {0, 0, (site.size.y + kDepth) / 2});
+    Pave(plan.scenery, middle, {building.size.x, kDepth}, kPavement);
+    for (float side : {-1.f, 1.f}) {
+        for (int flag = 0; flag < 3; ++flag) {
+            const Vec3 base = Within(middle, {side * (building.size.x / 2 - 1 - 3.5f * flag), 0, -0.5f}).position;
+            AddFlag(plan.scenery, base, flag == 1 ? kYellowPaint : building.accent);
+        }
+    }
+    AddPublicBuilding(plan.scenery, Behind(plan, site, building.size, kDepth), building);
+}
+
+void PlanCarPark(Plan& plan, const Place& site, RandomStream& random) {
+    Pave(plan.scenery, site.pose, site.size, kRoad.Shaded(1.08f));
+    Border(plan, site, random);
+    for (const Bay& bay : site.bays)
+        Pave(plan.scenery, bay.pose, bay.size, kRoad.Shaded(random.Range(1.2f, 1.28f)), kCoating);
     for (const Bay& bay : site.bays) Outline(plan.scenery, bay.pose, bay.size, kWhitePaint, true);
     Enclose(plan.scenery, site, FenceKind::Hedge);
     Illuminate(plan.scenery, site);
 
     const std::pair<const char*, PublicBuilding> buildings[] = {
         {"Driving School", {"DRIVING SCHOOL", {46, 15}, 2, Color::Hex(0xF7F1E2), kBlue, true}},
-        {"Mall Car Park", {"RIVERSIDE MALL", {72, 28}, 3, Color::Hex(0xF0DDBF), Color::Hex(0xE2622B), true}},
+        {"Mall Car Park", {"RIVERSIDE MALL", {72, 28}, 3, Color::Hex(0xFAE6C0), Color::Hex(0xE2622B), true}},
         {"Station Car Park", {"TARNHILL STATION", {48, 14}, 2, Color::Hex(0xD9A066), kGreen, false}},
     };
     for (const auto& [name, building] : buildings) {
-        if (site.name == name) AddPublicBuilding(plan.scenery, Behind(plan, site, building.size, 5), building);
+        if (site.name == name) AddForecourt(plan, site, building);
     }
 }
 
@@ -233,7 +265,7 @@ void PlanBusStop(Plan& plan, const Place& stop) {
 void PlanPlace(Plan& plan, const Place& place, RandomStream& random) {
     switch (place.kind) {
         case PlaceKind::CarPark:
-            return PlanCarPark(plan, place);
+            return PlanCarPark(plan, place, random);
         case PlaceKind::Yard:
         case PlaceKind::ContainerYard:
         case PlaceKind::Depot:

@@ -56,8 +56,8 @@ void AddBarrierSolids(Scenery& scenery, const Stretch& stretch, float offset, fl
 
 void DrawGuardRail(MeshBuilder& mesh, Detail detail, const Stretch& stretch, float edge) {
     const float rail = edge + kShoulder;
-    stretch.Sweep(mesh.Paint(Colours::kGravel), {{edge, 0}, {rail + 0.8f, 0}});
-    stretch.Sweep(mesh.Paint(Colours::kGrass), {{rail + 0.8f, 0}, {rail + 6, -2.4f}});
+    stretch.Sweep(mesh.Slot(kPaving).Paint(Colours::kGravel), {{edge, 0}, {rail + 0.8f, 0}});
+    stretch.Sweep(mesh.Slot(kSolid).Paint(Colours::kGrass), {{rail + 0.8f, 0}, {rail + 6, -2.4f}});
     stretch.Sweep(mesh.Paint(Colours::kSteel.Shaded(1.2f)), {{rail, 0.45f}, {rail, 0.85f}, {rail + 0.08f, 0.45f}});
     if (detail != Detail::Near) return;
     for (const Stretch& bay : stretch.Divided(4)) {
@@ -67,8 +67,8 @@ void DrawGuardRail(MeshBuilder& mesh, Detail detail, const Stretch& stretch, flo
 
 void DrawParapet(MeshBuilder& mesh, const Stretch& stretch, float edge, float underside) {
     const float foot = edge + kShoulder;
-    stretch.Sweep(mesh.Paint(Colours::kRoad.Shaded(1.18f)), {{edge, 0}, {foot, 0}});
-    mesh.Paint(Colours::kConcrete.Shaded(1.08f));
+    stretch.Sweep(mesh.Slot(kAsphalt).Paint(Colours::kRoad.Shaded(1.18f)), {{edge, 0}, {foot, 0}});
+    mesh.Slot(kSolid).Paint(Colours::kConcrete.Shaded(1.08f));
     stretch.Sweep(
         mesh,
         {{foot, 0}, {foot + 0.15f, kBarrierHeight}, {foot + 0.5f, kBarrierHeight}, {foot + 0.5f, -kDeckThickness}});
@@ -117,6 +117,41 @@ bool IsRural(const Plan& plan, const Road& road) {
     return !plan.network.limits.Contains({middle.x, middle.z});
 }
 
+/// Tyres have polished each lane a little lighter than the gutters and the lines between.
+void DrawAsphalt(MeshBuilder& mesh, Detail detail, const Road& road, const Stretch& piece) {
+    mesh.Slot(kAsphalt).Paint(Colours::kRoad);
+    if (detail != Detail::Near) return piece.Band(mesh, 0, 2 * road.halfWidth);
+
+    std::vector<Vec2> shades{{-road.halfWidth, 0.9f}, {road.halfWidth, 0.9f}};  // Offset and brightness.
+    for (const Way& way : road.ways) {
+        const float side = &way == &road.ways[0] ? 1 : -1;
+        for (const Lane& lane : way.lanes) {
+            for (Vec2 shade : {Vec2{-0.45f, 0.98f}, {-0.21f, 1.06f}, {0, 0.98f}, {0.21f, 1.06f}, {0.45f, 0.98f}}) {
+                shades.push_back({side * (lane.offset + shade.x * lane.width), shade.y});
+            }
+        }
+    }
+    std::ranges::sort(shades, {}, &Vec2::x);
+    constexpr float kFade = 7;  // The wear fades out towards a junction.
+    const float length = piece.line->Length();
+    std::vector<float> stations = piece.Stations();
+    for (float station : {kFade, length - kFade}) {
+        if (station > piece.from && station < piece.to)
+            stations.insert(std::ranges::lower_bound(stations, station), station);
+    }
+    const auto count = std::uint32_t(shades.size());
+    for (float station : stations) {
+        const float wear = std::min(station, length - station) / kFade;
+        for (const Vec2& shade : shades) {
+            mesh.Paint(Colours::kRoad.Shaded(Lerp(1, shade.y, wear)));
+            const std::uint32_t corner = mesh.AddVertex(piece.line->PointAt(station, shade.x), kUp);
+            if (station == stations.front() || &shade == &shades.front()) continue;
+            mesh.AddTriangle(corner - count - 1, corner - 1, corner);
+            mesh.AddTriangle(corner - count - 1, corner, corner - count);
+        }
+    }
+}
+
 void AddCarriageway(Plan& plan, const Road& road) {
     const Way& way = road.ways[0];
     std::vector<Vec2> gaps;
@@ -125,12 +160,12 @@ void AddCarriageway(Plan& plan, const Road& road) {
     }
     for (const Stretch& part : Stretch(way.centre).Around(gaps)) {
         for (const Stretch& piece : part.Divided(kPieceLength)) {
-            const Model surface = [piece, width = 2 * road.halfWidth](MeshBuilder& mesh, Detail) {
-                piece.Band(mesh.Slot(kAsphalt).Paint(Colours::kRoad), 0, width);
+            const Model surface = [piece, &road](MeshBuilder& mesh, Detail detail) {
+                DrawAsphalt(mesh, detail, road, piece);
             };
             plan.scenery.AddSurface(piece.Extent(road.halfWidth), surface);
             MeshBuilder floor;
-            if (IsRaised(piece)) surface(floor, Detail::Near);
+            if (IsRaised(piece)) surface(floor, Detail::Far);
             plan.scenery.AddFloor(floor.Data());
             if (road.centreLine == CentreLine::Barrier)
                 AddMedian(plan.scenery, piece.Part(kMedianSetback, way.Length() - kMedianSetback));

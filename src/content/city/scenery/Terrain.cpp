@@ -62,8 +62,10 @@ public:
                                    : height * SmoothStep(0, 1, fromTrack / 40 - 0.3f);
 
         const Vec2 road = FromRoad(point);
-        if (beyond == 0 || road.x > 70) return height;
-        return Lerp(road.y - 0.7f, height, SmoothStep(0, 1, (road.x - 11) / 59));
+        if (beyond == 0 || road.x > 130) return height;
+        const float crags = 7 * Noise(point, 11) * Clamp01((height - road.y) / 40);
+        return Lerp(road.y - 0.7f, height + crags, SmoothStep(0, 1, (road.x - 11) / 119)) +
+               crags * Clamp01((road.x - 14) / 12);
     }
 
 private:
@@ -124,7 +126,8 @@ void DrawHillFacet(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 middle = (a + b + c) / 3.f;
     const float steepness = 1 - std::abs(Normalized(Cross(b - a, c - a)).y);
     const Color turf = Lerp(GroundColour(District::Countryside, middle), Color::Hex(0x559A55), middle.y / 60);
-    mesh.Paint(Lerp(turf, Colours::kRock, (steepness - 0.2f) * 6)).Triangle(a, b, c);
+    const float facet = 0.94f + 0.12f * Noise(middle, 1.7f);
+    mesh.Paint(Lerp(turf, Colours::kRock.Shaded(facet), (steepness - 0.27f) * 8).Shaded(facet)).Triangle(a, b, c);
 }
 
 void AddHillCell(Plan& plan, const Hills& hills, const std::array<Vec3, 4>& corners, RandomStream& random) {
@@ -135,10 +138,10 @@ void AddHillCell(Plan& plan, const Hills& hills, const std::array<Vec3, 4>& corn
         DrawHillFacet(mesh, corners[0], corners[2], corners[3]);
     });
 
-    constexpr float kAreaPerTree = 330;
+    constexpr float kAreaPerTree = 300;
     const Vec3 size = bounds.Size();
-    const float density =
-        SmoothStep(0.15f, 1.5f, Noise(bounds.Center(), 90)) * (hills.BeyondFence(bounds.Center()) < 130 ? 1 : 0.35f);
+    const bool isSeenClosely = hills.BeyondFence(bounds.Center()) < 130 || hills.FromRoad(bounds.Center()).x < 70;
+    const float density = SmoothStep(0.15f, 1.5f, Noise(bounds.Center(), 90)) * (isSeenClosely ? 1 : 0.3f);
     for (int trees = int(size.x * size.z / kAreaPerTree * density + random.Value()); trees > 0; --trees) {
         const float u = random.Value(), v = random.Value();
         const Vec3 base = corners[0] + (corners[2] - corners[0]) * std::min(u, v) +
