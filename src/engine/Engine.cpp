@@ -12,6 +12,7 @@
 #include "engine/input/Platform.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -59,6 +60,7 @@ Engine::Engine(const EngineSettings& settings) : systems(std::make_unique<System
     Window::OnEvent().Subscribe(InputFeed::HandleEvent);
     if (!settings.window.headless) InputPlatform::StartAccelerometer();
     InputFeed::SetDevelopmentMode(settings.development);
+    DebugDraw::SetEnabled(settings.development && !settings.window.headless);
     Device::Start({.development = settings.development, .offline = settings.offline});
 }
 
@@ -66,6 +68,7 @@ Engine::~Engine() { systems->world.NotifyQuit(); }
 
 void Engine::Step(float realSeconds) {
     if (systems->paused) return;
+    DebugDraw::Clear();
     Clock::Get().BeginFrame(realSeconds);
     InputFeed::BeginFrame();
     systems->web.Poll();

@@ -6,7 +6,6 @@
 
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
-#include "engine/render/DebugDraw.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/Framebuffer.h"
@@ -32,7 +31,7 @@ Resources& Kept() {
 }
 
 Framebuffer& FramebufferOfSize(int width, int height) {
-    const int samples = RenderSettings::Get().qualityLevel >= 2 ? kSmoothSamples : 0;
+    const int samples = RenderSettings::Get().qualityLevel >= RenderSettings::kSmoothEdgeQuality ? kSmoothSamples : 0;
     auto& framebuffers = Kept().framebuffers;
     for (const auto& framebuffer : framebuffers) {
         if (framebuffer->Matches(width, height, samples)) return *framebuffer;
@@ -42,7 +41,8 @@ Framebuffer& FramebufferOfSize(int width, int height) {
 }
 
 const ShadowMap* DrawShadows(const View& view) {
-    if (!view.camera.shadows || view.lighting.shadowStrength <= 0 || RenderSettings::Get().qualityLevel < 1)
+    if (!view.camera.shadows || view.lighting.shadowStrength <= 0 ||
+        RenderSettings::Get().qualityLevel < RenderSettings::kShadowQuality)
         return nullptr;
     auto& map = Kept().shadowMap;
     if (!map) map = std::make_unique<ShadowMap>();

@@ -47,10 +47,14 @@ private:
 
 /// Picture settings that outlast scene loads.
 struct RenderSettings {
+    /// The quality levels from which shadows are drawn and edges are smoothed.
+    static constexpr int kShadowQuality = 7;
+    static constexpr int kSmoothEdgeQuality = 8;
+
     /// The size of the 3D picture, which is stretched over the screen; 0 means the screen's. Only the width binds:
     /// the picture keeps the shape of the screen. The interface is always drawn at full size.
     int resolutionWidth = 0;
-    int qualityLevel = 2;  ///< 0: neither shadows nor smooth edges; 1: shadows; 2 and above: both.
+    int qualityLevel = kSmoothEdgeQuality;
     float shadowDistance = 55;
     float flareFadeSpeed = 3;  ///< Full brightnesses a second.
     /// Values for the shader uniforms of these names.

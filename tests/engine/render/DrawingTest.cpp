@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -46,7 +47,7 @@ protected:
 TEST_F(DrawingTest, ThingsShowWhereTheCameraSaysAtEveryQualityAndResolution) {
     Add(MeshBuilder().Box({4, 0, 3}, Vec3{1}), Material::Unlit(kRed.WithAlpha(0)));
     Add(MeshBuilder().Panel({4, 0, 0}, Vec2{1}, -kForward), Material::Unlit(kGreen)).Owner().SetLocalScale({-1, 1, 1});
-    for (auto [quality, width] : {std::pair{0, 0}, {1, 320}, {2, 0}, {2, 320}}) {
+    for (auto [quality, width] : {std::pair{6, 0}, {7, 320}, {8, 0}, {8, 320}}) {
         RenderSettings::Get().qualityLevel = quality;
         RenderSettings::Get().resolutionWidth = width;
         EXPECT_EQ(Seen({4, 0, 3}), kRed) << "an opaque material ignores alpha";
@@ -141,6 +142,17 @@ TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
     EXPECT_EQ(Seen({-5, 1, 0}), kGreen);
     EXPECT_GT(Seen({4, 0, 0}).r, 0.3f);
     EXPECT_EQ(Seen({0, 0, 0}), kBlack);
+}
+
+TEST_F(DrawingTest, DebugLinesShowForOneFrameAndOnlyWhenSwitchedOn) {
+    camera.Owner().tag = Camera::kMainTag;
+    DebugDraw::Line(-kRight, kRight, kRed);
+    EXPECT_EQ(Seen({}), kBlack);
+    DebugDraw::SetEnabled(true);
+    DebugDraw::Line(-kRight, kRight, kRed);
+    EXPECT_GT(Seen({}).r, 0.4f);
+    Step();
+    EXPECT_EQ(Seen({}), kBlack);
 }
 
 TEST_F(DrawingTest, EveryKindOfMaterialDrawsWithEveryEffectAtOnce) {

@@ -24,7 +24,7 @@ struct View {
     float DistanceTo(const Bounds& box) const;
     /// Whether layers and distance limits let the camera see a renderer with these bounds, wherever it looks.
     bool Includes(const Renderer& renderer, const Bounds& box) const;
-    /// The distance beyond which nothing of a renderer is drawn.
+    /// The cull distance of the renderer's layer.
     float Limit(const Renderer& renderer) const;
 };
 
