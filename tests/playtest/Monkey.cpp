@@ -43,14 +43,17 @@ private:
         const float roll = random.Value();
         if (roll < 0.62f) return TapAControl();
         if (roll < 0.78f) return player.TapAt(Anywhere());
-        if (roll < 0.92f) return player.Drag(Anywhere(), Anywhere(), random.Range(0.1f, 0.8f));
-        if (roll < 0.97f) return player.Back();
+        if (roll < 0.95f) return player.Drag(Anywhere(), Anywhere(), random.Range(0.1f, 0.8f));
+        if (roll < 0.98f) return player.Back();
         LeaveAndReturn();
     }
 
     void TapAControl() {
         std::vector<ScreenReader::Control> controls = ScreenReader::Controls();
-        std::erase_if(controls, [](const auto& control) { return !control.point; });
+        // Going back as often as forward, it would never get through a level's first pages.
+        const bool mayGoBack = random.Chance(0.15f);
+        std::erase_if(controls,
+                      [&](const auto& control) { return !control.point || (!mayGoBack && control.IsCalled("Back")); });
         if (controls.empty()) return session.Step();
         const ScreenReader::Control& control = random.Pick(controls);
         const Vec2 share = *control.point / Screen::Size();
