@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "content/levels/Course.h"
+#include "content/services/CarPackages.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "framework/core/GameManager.h"
@@ -149,7 +150,8 @@ std::string LevelResult::ToJson() const {
 void StartLevel(Session& session, int number, const std::string& car) {
     const GameMode mode = LevelFile::Read(number).Mode();
     if (!car.empty()) {
-        if (!Resources::LoadTemplate("CarsPrefab/" + car)) throw std::runtime_error("there is no built-in car " + car);
+        RegisterPackageCarTestCopies();
+        if (!Resources::LoadTemplate("CarsPrefab/" + car)) throw std::runtime_error("there is no car " + car);
         QelGameConstants::CurrentCar = car;
         QelGameConstants::CurrentCarCategory = QelGameConstants::GetCarCategoryForGarage();
     }
