@@ -142,9 +142,9 @@ void AddIndicators(const Side& side) {
     right.otherBlinker = left;
 
     SceneObject& hint =
-        AddShape(side.root, "IndicatorHint", side.Steer(300, kIndicatorRow, 320, 96), kPaper, 20).Owner();
-    HudParts::AddInstructor(hint, Left(8, 0, 80, 80));
-    AddLabel(hint, "Words", "Hud.IndicatorHint", Fill(96, 6, 12, 6), kLabel.OfSize(20).AlignLeft());
+        AddShape(side.root, "IndicatorHint", side.Steer(296, kIndicatorRow + 6, 224, 90), kPaper, 20).Owner();
+    HudParts::AddInstructor(hint, Left(6, 0, 62, 62));
+    AddLabel(hint, "Words", "Hud.IndicatorHint", Fill(74, 6, 8, 6), kLabel.OfSize(18).AlignLeft());
     hint.Add<Entrance>();
     hint.SetActive(false);
     side.Field(side.hud.leftBlinkersNotification, side.hud.rightBlinkersNotification) = hint;
@@ -184,7 +184,8 @@ SceneObject& AddGearPosition(SceneObject& lever, const char* letter, float y, Co
 
 void AddGearLever(const Side& side) {
     UIManager& hud = side.hud;
-    Button& lever = AddControl(side.root, "Gear", "hud/gear_gate", side.Pedals(346, 14, 82, 154), {Key::G}, "G");
+    Button& lever =
+        AddControl(side.root, "Gear", "hud/gear_gate", side.Pedals(270, kSwitchRow - 10, 82, 154), {Key::G}, "G");
     lever.onClick.Subscribe(Call(hud, &UIManager::SwitchGear));
     lever.onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::GearShift()); });
     side.Field(hud.LeftManualButton, hud.RightManualButton) = lever.Owner();
@@ -220,18 +221,30 @@ void AddIgnition(SceneObject& panel, UIManager& hud) {
 
 // First-time help -----------------------------------------------------------------------------------------------------
 
-Text& AddCallout(SceneObject& parent, std::string name, Words words, const Place& place) {
-    Image& bubble = AddShape(parent, std::move(name), place, kAmber, 14);
-    bubble.borderWidth = 3;
-    bubble.Owner().Add<Bob>().reach = {0, 3};
-    return AddLabel(bubble.Owner(), "Words", std::move(words), Fill(10, 4, 10, 4), kHeading.OfSize(21));
+/// A speech bubble whose tip is at `tip`, a point on its edge.
+Text& AddCallout(SceneObject& parent, std::string name, Words words, const Place& place, const Place& tip) {
+    SceneObject& callout = AddGroup(parent, std::move(name), place);
+    callout.Add<Bob>().reach = {0, 3};
+    Place centred = tip;
+    centred.pivot = Vec2{0.5f};
+    AddShape(callout, "Tip", centred, kAmber, 3).Owner().SetLocalEulerAngles({0, 0, 45});
+    AddShape(callout, "Bubble", Fill(), kAmber, 14);
+    return AddLabel(callout, "Words", std::move(words), Fill(10, 4, 10, 4), kHeading.OfSize(21));
 }
 
+/// One step at a time: the belt, the ignition, the accelerator.
 void AddFirstDriveTutorial(const Side& side) {
+    constexpr float kTip = 24;
     SceneObject& overlay = AddGroup(side.root, "Tutorial");
-    AddCallout(overlay, "BeltStep", "Hud.Step.Belt", side.Pedals(262, kSwitchRow + 22, 190, 52));
-    AddCallout(overlay, "EngineStep", "Hud.Step.Engine", side.Pedals(20, kSwitchRow + 108, 200, 52));
-    AddCallout(overlay, "DriveStep", "Hud.Step.Drive", side.Pedals(side.mirrored ? 340 : 154, 184, 190, 52));
+    const auto step = [&overlay](const char* name, const char* words, const Place& place, const Place& tip) {
+        return AddCallout(overlay, name, words, place, tip).Owner().Parent();
+    };
+    const Place aboveSwitches = side.Pedals(kMargin, kSwitchRow + 116, 240, 52);
+    auto& steps = overlay.Add<FirstDriveSteps>();
+    steps.belt = step("BeltStep", "Hud.Step.Belt", aboveSwitches, side.Pedals(180, 0, kTip, kTip));
+    steps.engine = step("EngineStep", "Hud.Step.Engine", aboveSwitches, side.Pedals(64, 0, kTip, kTip));
+    steps.drive = step("DriveStep", "Hud.Step.Drive", side.Pedals(side.mirrored ? kMargin : 166, 192, 174, 52),
+                       Right(0, 0, kTip, kTip));
     overlay.SetActive(IsLessonMode() && SelectedLevelNumber() == 1);
     side.Field(side.hud.LeftTutorialPanel, side.hud.RightTutorialPanel) = overlay;
 }
@@ -240,7 +253,7 @@ void AddNightTutorial(SceneObject& panel, Button& lights) {
     SceneObject& object = AddGroup(panel, "NightTutorial");
     NightTutorial& tutorial = object.Add<NightTutorial>();
     // The headlight button is in the same corner in both layouts.
-    Text& words = AddCallout(object, "Callout", Literal(), TopRight(kMargin, 200, 400, 104));
+    Text& words = AddCallout(object, "Callout", Literal(), TopRight(kMargin, 202, 400, 104), TopRight(38, 0, 24, 24));
     tutorial.instructionsText = tutorial.instructionsText2 = words;
     lights.onClick.Subscribe(Call(tutorial, &NightTutorial::UpdateText));
 }

@@ -1,5 +1,6 @@
 #include "content/dialogs/Dialogs.h"
 #include "content/hud/HudParts.h"
+#include "content/services/FeedbackForm.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/Theme.h"
 #include "engine/audio/AudioSource.h"
@@ -107,6 +108,7 @@ void HudParts::BuildGameOver(Scene& scene) {
     AddLoseCard(screen, manager);
     AddButtons(screen, manager);
     AddPromotion(screen, manager);
+    manager.FeedbackPanel = AddFeedbackForm(screen);
 }
 
 }  // namespace tarnhill

@@ -26,7 +26,7 @@ void AddSpeedometer(SceneObject& panel, UIManager& hud) {
 }
 
 void AddFreeDriveTally(SceneObject& panel) {
-    SceneObject& row = AddRow(panel, "Tally", Bottom(0, 16, 340, 48));
+    SceneObject& row = AddRow(panel, "Tally", Top(0, kBannerHeight + 10, 340, 48));
     auto& tally = row.Add<FreeDriveTally>();
     tally.stars = AddCurrencyPill(row, "Stars", Art::kStar, Sized(130, 48));
     tally.coins = AddCurrencyPill(row, "Coins", Art::kCoin, Sized(160, 48));
@@ -58,7 +58,7 @@ void RegisterHud() {
 }
 
 SceneObject& AddTickMark(Scene& scene) {
-    Image& disc = AddShape(AddCanvas(scene, "TickCanvas"), "TickMark", Top(110, 188, 64, 64), kGreen, Image::kRound);
+    Image& disc = AddShape(AddCanvas(scene, "TickCanvas"), "TickMark", Top(100, 76, 64, 64), kGreen, Image::kRound);
     disc.borderWidth = 4;
     SceneObject& tick = disc.Owner();
     AddIcon(tick, "check", Fill(9));
@@ -75,7 +75,7 @@ void HudParts::AddInstructor(SceneObject& parent, const Place& place) {
 void HudParts::AddKeyCap(SceneObject& parent, std::string_view key, const Place& place) {
     SceneObject& holder = AddGroup(parent, "Key", place);
     holder.Add<KeyboardOnly>();
-    Image& cap = AddShape(holder, "Cap", Fill(), kMist, 7);
+    Image& cap = AddShape(holder, "Cap", Fill(), kPaper, 7);
     cap.shadowColor = kNavy;
     cap.shadowOffset = {0, -2.5f};
     cap.shadowBlur = 0;

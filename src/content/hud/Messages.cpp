@@ -16,16 +16,16 @@ namespace {
 using namespace Theme;
 using Vantrel::LocalisableText;
 
-/// Below the banner advert, between the two corners' buttons.
-constexpr Place kMessagePlace = Top(0, kBannerHeight + 10, 700, 104);
-constexpr Place kPortraitPlace = BottomLeft(12, 8, 100, 100);
-constexpr float kTextIndent = 124;
+/// Under the car, between the wheel and the pedals, where it hides neither signs nor traffic lights.
+constexpr Place kMessagePlace = Bottom(0, 8, 604, 100);
+constexpr Place kPortraitPlace = BottomLeft(10, 8, 96, 96);
+constexpr float kTextIndent = 114;
 
 /// A hidden panel that slides in when shown, and goes away on `ended`.
 SceneObject& MakeMessagePanel(Image& background, Event<>& ended) {
     SceneObject& panel = background.Owner();
     HudParts::AddInstructor(panel, kPortraitPlace);
-    panel.Add<Entrance>(1.f, Vec2{0, 24});
+    panel.Add<Entrance>(1.f, Vec2{0, -24});
     ended.Subscribe(Call(panel.Add<HideNotification>(), &HideNotification::HideNotificationPanel));
     panel.SetActive(false);
     return panel;
@@ -36,7 +36,7 @@ void AddInstructorPanel(SceneObject& screen, UIManager& hud) {
     paper.shadowColor = kBlack.WithAlpha(0.25f);
     hud.notificationPanel = MakeMessagePanel(paper, hud.NotificationEnded);
     hud.notificationTextCenter =
-        AddLabel(paper.Owner(), "Message", Literal(), Fill(kTextIndent, 8, 18, 8), kLabel.OfSize(24).AlignLeft());
+        AddLabel(paper.Owner(), "Message", Literal(), Fill(kTextIndent, 8, 18, 8), kLabel.OfSize(23).AlignLeft());
     hud.NotificationShown.Subscribe([last = std::string()](const std::string& message) mutable {
         // Some messages are repeated in every physics step.
         if (std::exchange(last, message) != message) AudioSource::PlayDetached(Sounds::Message());
@@ -53,13 +53,13 @@ void AddBanner(SceneObject& screen, UIManager& hud) {
     SceneObject& banner = MakeMessagePanel(background, hud.BannerEnded);
     hud.rewardPenaltyNotification = banner;
     hud.rewardPenaltyNotificationImage = background;
-    Text& reason = AddLabel(banner, "Reason", Literal(), Fill(), kHeading.OfSize(26).AlignLeft());
+    Text& reason = AddLabel(banner, "Reason", Literal(), Fill(), kHeading.OfSize(25).AlignLeft());
     hud.rewardText = reason;
     hud.coinsRewardText =
-        AddLabel(banner, "Amount", Literal(), Fill(kTextIndent, 12, 20, 64), kLabel.OfSize(22).AlignLeft());
+        AddLabel(banner, "Amount", Literal(), Fill(kTextIndent, 14, 20, 58), kLabel.OfSize(22).AlignLeft());
     hud.BannerShown.Subscribe(&reason, [&reason](int reward, const std::string&) {
         // A penalty has no amount line, so its reason takes the whole height.
-        SetPlace(reason.Owner(), Fill(kTextIndent, reward < 0 ? 14 : 40, 20, 8));
+        SetPlace(reason.Owner(), Fill(kTextIndent, reward < 0 ? 12 : 40, 20, 8));
         AudioSource::PlayDetached(reward < 0 ? Sounds::Penalty() : Sounds::Reward());
     });
 }

@@ -40,10 +40,10 @@ std::string PlaceInChapter() {
                                                         {QelGameConstants::CurrentLevelNumber()});
 }
 
-/// A card along the bottom edge, which leaves the car in view, with a title on its top edge.
+/// A card above the car, with a title on its top edge.
 SceneObject& AddCard(SceneObject& screen, Words title, float height) {
-    SceneObject& card = AddPanel(screen, "Page", Bottom(0, kMargin, kCardWidth, height));
-    card.Add<Entrance>(1.f, Vec2{0, -30});
+    SceneObject& card = AddPanel(screen, "Page", Top(0, kTitleBarHeight, kCardWidth, height));
+    card.Add<Entrance>(1.f, Vec2{0, 30});
     SceneObject& tab = AddShape(card, "Chapter", TopLeft(28, -24, 240, 44), kAmber, 14).Owner();
     AddLabel(tab, "Place", Literal(PlaceInChapter()), Fill(10, 2, 10, 2), kHeading.OfSize(23));
     AddLabel(card, "Title", std::move(title), TopLeft(30, 26, kCardWidth - 300, 52), kTitle.OfSize(36).AlignLeft());
@@ -51,10 +51,10 @@ SceneObject& AddCard(SceneObject& screen, Words title, float height) {
 }
 
 SceneObject& AddWordsPage(SceneObject& screen, const StartPagesPlan& plan, const std::string& words) {
-    SceneObject& card = AddCard(screen, KeyOrLiteral(plan.title), 270);
-    HudParts::AddInstructor(card, BottomLeft(24, 22, 160, 160));
+    SceneObject& card = AddCard(screen, KeyOrLiteral(plan.title), 256);
+    HudParts::AddInstructor(card, BottomLeft(24, 20, 152, 152));
     AddLabel(card, "Words", KeyOrLiteral(words), Fill(202, 18, 264, 84), kBody.OfSize(26).AlignLeft());
-    if (!plan.picture.empty()) AddPicture(card, "Picture", plan.picture, TopRight(24, -40, 220, 186));
+    if (!plan.picture.empty()) AddPicture(card, "Picture", plan.picture, TopRight(24, -40, 220, 176));
     return card;
 }
 

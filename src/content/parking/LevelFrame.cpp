@@ -21,7 +21,7 @@ namespace {
 
 void BuildCompass(SceneObject& root) {
     SceneObject& compass = root.AddChild("Compass");
-    compass.Add<Compass>().arrowY = 0.3f;
+    compass.Add<Compass>().arrowY = 0.55f;
     SceneObject& arrow = compass.AddChild("Arrow");
     arrow.Add<LeanTowardsViewer>();
     Markings::AddGuideArrow(arrow, 0.075f);

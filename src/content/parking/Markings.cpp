@@ -132,14 +132,17 @@ void AddGate(SceneObject& spot, const SpotPlan& plan) {
     Breathe(marking);
     marking.Add<HideWhenLevelEnds>();
 
-    // A disc that faces the camera: a bar for stopping, a diamond for driving through.
+    // A disc that faces the camera: a pause mark for stopping, a diamond for driving through.
     mesh.Paint(kWhite)
         .Disc({}, 0.62f, kForward, 20)
         .Paint(color)
         .Disc({0, 0, 0.02f}, 0.54f, kForward, 20)
         .Paint(kWhite);
-    mesh.Push({0, 0, 0.04f}, Euler(0, 0, mustStop ? 0 : 45));
-    mesh.Panel({}, mustStop ? Vec2{0.76f, 0.2f} : Vec2{0.46f}, kForward).Pop();
+    if (mustStop) {
+        for (float x : {-0.15f, 0.15f}) mesh.Panel({x, 0, 0.04f}, {0.17f, 0.56f}, kForward);
+    } else {
+        mesh.Disc({0, 0, 0.04f}, 0.33f, kForward, 4);
+    }
     Show(spot.AddChild("CheckPoint", kUp * 3.1f), mesh, Material::Unlit());
 }
 

@@ -90,9 +90,9 @@ void ShowUnlocked(const std::string& id) {
     const BuildScope building;
     SceneObject& overlay = CreateOverlay("AchievementNotice", kOrderBanner);
     SceneObject& plate =
-        AddShape(overlay, "Plate", Bottom(0, 16, 420, 84), kNavy.WithAlpha(0.94f), Image::kRound).Owner();
+        AddShape(overlay, "Plate", Top(0, kBannerHeight + 10, 420, 84), kNavy.WithAlpha(0.94f), Image::kRound).Owner();
     plate.SetActive(false);
-    plate.Add<Entrance>(1.f, Vec2{0, -60});
+    plate.Add<Entrance>(1.f, Vec2{0, 60});
     AddMedal(plate, *achievement, true);
     AddLabel(plate, "Caption", "Achievement.Unlocked", Fill(90, 46, 28, 10),
              kCaption.In(kAmber).OfSize(18).AlignLeft());

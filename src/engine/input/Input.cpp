@@ -16,7 +16,7 @@ namespace {
 constexpr int kMouseButtonCount = 3;
 constexpr float kMouseAxisPerPixel = 0.1f;
 constexpr float kWheelAxisPerNotch = 0.1f;
-constexpr float kKeyTilt = 0.5f;       // g
+constexpr float kKeyTilt = 0.71f;      // g: just enough for full lock
 constexpr float kKeyTiltSpeed = 1.5f;  // g a second
 
 template <std::size_t Count>

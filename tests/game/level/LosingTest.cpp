@@ -29,7 +29,7 @@ protected:
 TEST_F(LosingTest, CrashesUseUpHealthAndAWatchedVideoRestoresIt) {
     Play(4);
     const Pose start = Car().Owner().GetPose();
-    SceneObject& wall = Scenes::Active().Add("Wall", start.position + Car().Owner().Forward() * 6.f, start.rotation);
+    SceneObject& wall = Scenes::Active().Add("Wall", start.position + Car().Owner().Forward() * 4.f, start.rotation);
     wall.Add<BoxCollider>(Vec3{6, 4, 1});
     float lastFill = 1;
     for (int run = 0; run < 2 * Level().maxDamage && !OfferShown(); ++run) {
@@ -47,7 +47,6 @@ TEST_F(LosingTest, CrashesUseUpHealthAndAWatchedVideoRestoresIt) {
     RunFor(4);
     player.Tap("WatchVideo");
     RunFor(6);
-    player.Tap("CloseAdvert");
     ASSERT_TRUE(RunUntil([] { return !OfferShown(); }, 3));
     EXPECT_EQ(Level().currentDamage, Level().maxDamage);
     EXPECT_EQ(Hud().DamageFill->fillAmount, 1);

@@ -33,6 +33,13 @@ void StartOfPlay::OnFrame() {
     if (level->IsDriving() || level->currentGameState == AllGameStates::WAITING) UIManager::ui->StartGame();
 }
 
+void FirstDriveSteps::OnFrame() {
+    const UIManager& hud = *UIManager::ui;
+    belt->SetActive(!hud.seatBeltOn);
+    engine->SetActive(hud.seatBeltOn && !hud.engineStarted);
+    drive->SetActive(hud.seatBeltOn && hud.engineStarted);
+}
+
 void SpeedNeedle::OnFrame() {
     const VehicleControl* car = PlayerCar();
     Owner().SetLocalEulerAngles({0, 0, sweep * (0.5f - InverseLerp(0, fullScale, car ? car->speed : 0))});

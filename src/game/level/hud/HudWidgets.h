@@ -24,6 +24,15 @@ class StartOfPlay : public Component {
     void OnFrame() override;
 };
 
+/// Shows the one of three hints that the player has to act on next.
+class FirstDriveSteps : public Component {
+public:
+    Ref<SceneObject> belt, engine, drive;
+
+private:
+    void OnFrame() override;
+};
+
 /// Takes in a control that the two layouts share, whenever its own layout is shown.
 class ControlSocket : public Component {
 public:
