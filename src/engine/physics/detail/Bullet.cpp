@@ -9,6 +9,7 @@ BulletWorld::BulletWorld() {
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // Overlaps are undone without adding speed.
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    broadphase.m_fupdates = 0;            // Otherwise every step rebalances a share of the static tree.
     broadphase.setVelocityPrediction(1);  // Boxes that reach ahead need far fewer searches of the static tree.
 }
 
