@@ -4,10 +4,13 @@
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
 #include "framework/core/GameManager.h"
+#include "game/level/GamePlayManager.h"
+#include "game/level/hud/UIManager.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/state/GameConstants.h"
 #include "game/state/QelGameConstants.h"
+#include "playtest/driver/Hands.h"
 #include "playtest/driver/LevelRun.h"
 
 namespace tarnhill {
@@ -30,6 +33,33 @@ Steps InLevel(int number, std::vector<std::string> taps = {}) {
         StartLevel(player.session, number);
         for (const std::string& label : taps) player.Tap(label);
     };
+}
+
+Steps Driving(int number, std::vector<std::string> taps = {}) {
+    return [=](ScriptedPlayer& player) {
+        StartLevel(player.session, number);
+        GetIntoCar(player);
+        for (const std::string& label : taps) player.Tap(label);
+    };
+}
+
+void DriveWithOtherControls(ScriptedPlayer& player) {
+    Qel::CurrentDrivingType = DrivingType::RIGHTHAND;
+    Qel::CurrentControlType = ControlType::TILTACCELEROMETER;
+    Qel::IsManualTransmission = true;
+    Driving(2, {"Accelerator"})(player);
+    UIManager::ui->ShowBlinkersNotification();
+}
+
+void OfferRevive(ScriptedPlayer& player) {
+    Driving(1)(player);
+    GamePlayManager::gameManager->currentGameState = AllGameStates::GAMELOSE;
+}
+
+void EndWonLevel(ScriptedPlayer& player) {
+    Qel::Level_win_lose = true;
+    Qel::currentStarCount = 2;
+    player.Open("GameOver");
 }
 
 Steps WithModeOpen(GameMode mode, std::string tab) {
@@ -88,13 +118,18 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
              player.Tap("RateLater");
          }},
         {"Level_1", InLevel(1)},
+        {"Level_1_Controls", InLevel(1, {"Next", "Next"})},
+        {"HUD", Driving(1, {"SeatBelt"})},
+        {"HUD_RightHand", DriveWithOtherControls},
+        {"HUD_Paused", Driving(1, {"Pause"})},
+        {"HUD_Revive", OfferRevive},
+        {"HUD free", Driving(71)},
+        {"GameOver_Won", EndWonLevel},
         // Parts of a level, and the scene that only starts the services.
         {"Roadsign_City"},
         {"Rules"},
         {"Peds"},
         {"StarSpawn"},
-        {"HUD"},
-        {"HUD free"},
         {Scenes::RegisteredNames().front()},
     };
 }
@@ -104,6 +139,19 @@ void OpenHomeMenu(ScriptedPlayer& player) {
     Qel::SelectedInstructorGroup = 0;
     player.Open("Menu");
     player.WaitFor("Tarnhill_Menu");
+}
+
+void GetIntoCar(ScriptedPlayer& player) {
+    const auto waitUntil = [&player](const std::function<bool()>& done) {
+        if (!player.session.RunUntil(done)) throw std::runtime_error("the level didn't get to its controls");
+    };
+    for (bool started = false; !started;) {
+        waitUntil([] { return Hands::ControlNamed("Next") || Hands::ControlNamed("Start"); });
+        started = Hands::ControlNamed("Start");
+        player.Tap(started ? "Start" : "Next");
+    }
+    waitUntil([] { return Hands::ControlNamed("Accelerator"); });
+    player.session.RunFor(2.5f);
 }
 
 void PretendLessonsWon(int count) {

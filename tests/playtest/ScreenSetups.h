@@ -21,6 +21,8 @@ std::vector<ScreenSetup> SpecialScreenSetups();
 
 /// Opens the home menu as a player would who has been through the first run.
 void OpenHomeMenu(ScriptedPlayer& player);
+/// Turns the start pages of the level that is loading, and waits until the driver has settled in.
+void GetIntoCar(ScriptedPlayer& player);
 /// Records the first `count` lessons as won with three stars.
 void PretendLessonsWon(int count);
 /// Opens the level-complete screen as a win of this lesson would.

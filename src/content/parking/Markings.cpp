@@ -132,7 +132,7 @@ void AddGate(SceneObject& spot, const SpotPlan& plan) {
     Breathe(marking);
     marking.Add<HideWhenLevelEnds>();
 
-    // A disc that faces the camera: a pause mark for stopping, a diamond for driving through.
+    // A disc that faces the camera: a pause mark for stopping, an arrow for driving through.
     mesh.Paint(kWhite)
         .Disc({}, 0.62f, kForward, 20)
         .Paint(color)
@@ -141,7 +141,7 @@ void AddGate(SceneObject& spot, const SpotPlan& plan) {
     if (mustStop) {
         for (float x : {-0.15f, 0.15f}) mesh.Panel({x, 0, 0.04f}, {0.17f, 0.56f}, kForward);
     } else {
-        mesh.Disc({0, 0, 0.04f}, 0.33f, kForward, 4);
+        mesh.Polygon({{0, 0.36f, 0.04f}, {0.32f, -0.26f, 0.04f}, {0, -0.1f, 0.04f}, {-0.32f, -0.26f, 0.04f}}, kForward);
     }
     Show(spot.AddChild("CheckPoint", kUp * 3.1f), mesh, Material::Unlit());
 }

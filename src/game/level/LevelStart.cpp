@@ -125,6 +125,8 @@ void GamePlayManager::LendCar() {
 
 void GamePlayManager::OnDestroy() {
     if (lentCar) LentCar::GiveBack();
+    // However the level is left, its pause must not outlast it.
+    Time::SetScale(1);
 }
 
 // Second phase ----------------------------------------------------------------------------------------------------

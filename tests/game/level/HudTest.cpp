@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelTest.h"
 
@@ -90,6 +91,19 @@ TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
     }
 }
 
+TEST_F(HudTest, AtNightTheHeadlightsAreExplainedUntilTheyHaveBeenCycled) {
+    for (bool firstNight : {true, false}) {
+        StartLevel(*this, 2);
+        RenderSettings::CurrentLighting().night = 1;
+        GetIntoCar(player);
+        ASSERT_EQ(ScreenReader::Shows("SWITCH THEM ON"), firstNight);
+        player.Tap("Headlights");
+        EXPECT_EQ(ScreenReader::Shows("HIGH BEAM"), firstNight);
+        player.Tap("Headlights");
+        player.Tap("Headlights");
+    }
+}
+
 TEST_F(HudTest, EveryWayOfPausingCanBeResumed) {
     const std::pair<std::function<void()>, std::function<void()>> ways[] = {
         {[this] { player.Tap("Pause"); }, [this] { player.Tap("Resume"); }},
@@ -127,7 +141,7 @@ TEST_F(HudTest, ALevelCanBeRestartedAndLeftAtAnyStage) {
     player.Back();
     player.Tap("Restart");
     player.WaitFor("Loading");
-    GetIn();
+    GetIntoCar(player);
     ExpectDrivable();
 
     player.Back();

@@ -9,7 +9,7 @@
 #include "game/vehicle/VehicleControl.h"
 #include "playtest/GameTest.h"
 #include "playtest/ScreenReader.h"
-#include "playtest/ScriptedPlayer.h"
+#include "playtest/ScreenSetups.h"
 #include "playtest/driver/Hands.h"
 #include "playtest/driver/LevelRun.h"
 
@@ -26,20 +26,9 @@ protected:
     static bool ControlsShown() { return UIManager::ui && Hud().onScreenUIPanel->ActiveSelf(); }
     static Vantrel::Level& Item(int number) { return *Vantrel::GameManager::Instance()->Levels().GetItem(number); }
 
-    /// Turns the start pages of the level that is loading, and waits until the driver has settled in.
-    void GetIn() {
-        for (bool started = false; !started;) {
-            ASSERT_TRUE(RunUntil([] { return Hands::ControlNamed("Next") || Hands::ControlNamed("Start"); }));
-            started = Hands::ControlNamed("Start");
-            player.Tap(started ? "Start" : "Next");
-        }
-        ASSERT_TRUE(RunUntil(ControlsShown));
-        RunFor(2.5f);
-    }
-
     void Play(int number) {
         StartLevel(*this, number);
-        GetIn();
+        GetIntoCar(player);
     }
 
     /// The player has the car: time runs, the controls are there and the accelerator moves it.

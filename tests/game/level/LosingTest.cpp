@@ -3,6 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/level/LevelTest.h"
+#include "game/level/end/GameOverManager.h"
+#include "game/services/promotion/QelWispcaching.h"
 
 namespace tarnhill {
 namespace {
@@ -97,7 +99,7 @@ TEST_F(LosingTest, WithoutAVideoTheThirdLossCompletesTheLevelUnpaid) {
     StartLevel(*this, 1);
     const int coins = ScoreManager::GetCoinBalance();
     for (int loss = 1; loss <= 3; ++loss) {
-        GetIn();
+        GetIntoCar(player);
         Lose();
         player.WaitFor("GameOver");
         Step(2);
@@ -110,6 +112,45 @@ TEST_F(LosingTest, WithoutAVideoTheThirdLossCompletesTheLevelUnpaid) {
     EXPECT_EQ(*QelGameConstants::LostLevelCount, -1);
     player.Tap("NextLevel");
     player.WaitFor("Level_2");
+}
+
+TEST_F(LosingTest, AnExtremeLossIsFinalAtOnce) {
+    Play(1);
+    QelGameConstants::gameMode = GameMode::Extreme;
+    Lose();
+    EXPECT_TRUE(Scenes::IsLoaded("GameOver"));
+    ExpectOneLossAtTheEndScreen();
+}
+
+TEST_F(LosingTest, AFreeDriveLossCountsForNothing) {
+    Play(71);
+    EXPECT_TRUE(Scenes::IsLoaded("HUD free"));
+    EXPECT_FALSE(Scenes::IsLoaded("HUD"));
+    ExpectDrivable();
+    Lose();
+    player.Tap("NoThanks");
+    player.Expect("the end of this drive");
+    EXPECT_EQ(*QelGameConstants::LostLevelCount, -1);
+    // The chapter isn't unlocked, so this was a trial drive.
+    for (const char* button : {"NextLevel", "Replay", "Retry"}) EXPECT_EQ(Hands::ControlNamed(button), nullptr);
+}
+
+TEST_F(LosingTest, APromotionOpensOnlyAWebOrStoreLinkAndTakesTheBackKey) {
+    QelGameConstants::WispFrequency = 1;
+    RunFor(5);
+    ASSERT_TRUE(*QelWispcaching::wispLoaded);
+    player.Open("GameOver");
+    Step(2);
+    GameOverManager& screen = *Scenes::FindComponent<GameOverManager>();
+    const std::string link = std::exchange(screen.wispClickURL, "file:///etc/passwd");
+    player.Tap("Download Now");
+    screen.wispClickURL = link;
+    player.Tap("Download Now");
+    EXPECT_EQ(Device::Info().openedLinks, std::vector{link});
+
+    player.Back();
+    player.Expect("Level failed");
+    EXPECT_TRUE(Scenes::IsLoaded("GameOver"));
 }
 
 TEST_F(LosingTest, TheEndScreenNamesTheCauseAndBackLeadsHome) {

@@ -15,6 +15,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/sequence/LevelDataManager.h"
+#include "game/menus/home/MenuBottomToggle.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
 #include "playtest/driver/TestDriver.h"
@@ -157,7 +158,7 @@ void StartLevel(Session& session, int number, const std::string& car) {
     }
     Vantrel::GameManager& game = *Vantrel::GameManager::Instance();
     QelGameConstants::gameMode = mode;
-    game.Worlds().SetSelected(game.Worlds().Items().at(static_cast<int>(mode)));
+    SelectWorldOf(mode);
     game.Levels().SetSelected(game.Levels().GetItem(number));
 
     const Ref<GamePlayManager> previous = GamePlayManager::gameManager;
