@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 constexpr std::size_t kMaxFramebuffers = 6;
-/// About 14 MB.
-constexpr std::size_t kStreamedVertexBudget = 300'000;
+/// About 10 MB.
+constexpr std::size_t kStreamedVertexBudget = 220'000;
 
 /// What is kept from frame to frame.
 struct Resources {

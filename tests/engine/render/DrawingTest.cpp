@@ -56,6 +56,21 @@ TEST_F(DrawingTest, ThingsShowWhereTheCameraSaysAtEveryQualityAndResolution) {
     }
 }
 
+TEST_F(DrawingTest, AStreamedMeshIsDroppedOnlyWhileUnseenAndThenBuiltAgain) {
+    const auto builds = std::make_shared<int>(0);
+    const MeshPtr mesh = Mesh::Streamed(Bounds::FromCenter({}, Vec3{2}), [builds] {
+        ++*builds;
+        return MeshBuilder().Box({}, Vec3{2}).Take();
+    });
+    SceneObject::Create("Thing").Add<MeshRenderer>(mesh, Material::Unlit(kRed));
+    for (int expectedBuilds : {1, 1, 2}) {
+        if (expectedBuilds == 2) Mesh::TrimStreamed(0);  // As if a frame had passed without it.
+        EXPECT_EQ(Seen({}), kRed);
+        EXPECT_EQ(*builds, expectedBuilds);
+        Mesh::TrimStreamed(0);
+    }
+}
+
 TEST_F(DrawingTest, ShadowsFollowTheirCastersWhetherStaticOrNot) {
     lighting.sunDirection = {1, -1, 0};
     AddFloor(Material::Lit(kGrey));

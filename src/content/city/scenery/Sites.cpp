@@ -290,6 +290,8 @@ void PlanPlace(Plan& plan, const Place& place, RandomStream& random) {
             return PlanTollPlaza(plan, place);
         case PlaceKind::RockFall:
             return PlanRockFall(plan, place, random);
+        case PlaceKind::SharpBend:
+            return plan.land.Take(place.pose, Vec2{1.5f * place.size.y});  // Room to run off the road.
         default:
             return;
     }
@@ -301,8 +303,9 @@ void PlanSites(Plan& plan) {
     RandomStream random(11);
     for (const Place& place : plan.network.places) {
         for (const Driveway& driveway : place.driveways) {
-            Pave(plan.scenery, Within(driveway.mouth, {0, 0, -kPavementWidth / 2}), {driveway.width, kPavementWidth},
-                 kYard.Shaded(1.2f));
+            // It runs on under the raised ends of the pavement.
+            const Vec2 size{driveway.width + 3, kPavementWidth};
+            Pave(plan.scenery, Within(driveway.mouth, {0, 0, -size.y / 2}), size, kYard.Shaded(1.2f), kPaving);
         }
         PlanPlace(plan, place, random);
     }
