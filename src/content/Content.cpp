@@ -5,6 +5,7 @@
 #include "content/city/CityScene.h"
 #include "content/dialogs/Dialogs.h"
 #include "content/figures/Avatars.h"
+#include "content/gallery/FrameworkGallery.h"
 #include "content/hud/Hud.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
@@ -42,6 +43,7 @@ void RegisterGame() {
 void RegisterDevelopment() {
     RegisterPackageCarTestCopies();
     RegisterProvingGround();
+    RegisterFrameworkGallery();
 }
 
 }  // namespace

@@ -99,13 +99,13 @@ void AddEmblem(SceneObject& content, const std::string& icon, Color color) {
     }
 }
 
-/// The buttons "Later" and "Rate" belong to the one prompt that asks for none of the standard ones.
+/// Takes a button of the dialog's own away when the dialog is shown with standard ones.
 class HideWithStandardButtons : public Component {
-public:
-    Ref<SceneObject> standardButton;
-
-private:
-    void OnStart() override { Owner().SetActive(!standardButton->ActiveSelf()); }
+    void OnEnable() override {
+        for (const char* name : {"OkButton", "CancelButton", "YesButton"}) {
+            if (Owner().Parent()->Find(name)->ActiveSelf()) Owner().SetActive(false);
+        }
+    }
 };
 
 void BuildFeedbackDialog(SceneObject& root) {
@@ -114,7 +114,7 @@ void BuildFeedbackDialog(SceneObject& root) {
     Button& later = AddAnswer(parts, "LaterButton", "GameFeedback.Later", DialogResultType::Custom, kSlate);
     Button& rate = AddAnswer(parts, "RateButton", "GameFeedback.Rate", DialogResultType::Ok);
     for (Button* own : {&later, &rate})
-        own->Owner().Add<HideWithStandardButtons>().standardButton = parts.buttons.Find("YesButton");
+        own->Owner().Add<HideWithStandardButtons>();
 }
 
 }  // namespace

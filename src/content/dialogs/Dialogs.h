@@ -52,8 +52,4 @@ Parts MakeMessage(SceneObject& root, const MessageLook& look = {});
 Button& AddAnswer(const Parts& parts, std::string name, Theme::Words label, Vantrel::DialogResultType answer,
                   Color color = Theme::kGreen, std::string icon = {});
 
-/// The framework's ready-made dialogs, each of which lives in its scene.
-void AddSettingsDialog(Scene& scene);
-void AddGameOverDialog(Scene& scene, const std::string& continueScene);
-
 }  // namespace tarnhill::Dialogs
