@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/FrameworkTest.h"
 #include "framework/core/actions/GameConditions.h"
 #include "framework/core/actions/GameStateActions.h"
 #include "framework/core/actions/SceneActions.h"
 #include "framework/core/colliders/CollisionHandler.h"
 #include "framework/core/colliders/GenericCollider.h"
 #include "framework/ui/placement/PlacementComponents.h"
-#include "framework/FrameworkTest.h"
 
 namespace tarnhill::Vantrel {
 
@@ -36,7 +36,8 @@ protected:
         return Build([&](SceneObject& object) {
                    AddTriggerBox(object, Vec3{2});
                    configure(object.Add<Handler>());
-               }).template Require<Handler>();
+               })
+            .template Require<Handler>();
     }
 
     /// A ball that enters the volume after half a second and leaves it a second and a half later.
@@ -56,7 +57,8 @@ protected:
 
 TEST_F(Actions, ABodyInATriggerRunsTheActionsInOrderWithTheirDelays) {
     AddVolume<CollisionHandler>([&](CollisionHandler& handler) {
-        for (const auto& action : {Noting("late", 0.3f), Noting("first"), Noting("second")}) handler.Enter.ActionReferences.Add(action);
+        for (const auto& action : {Noting("late", 0.3f), Noting("first"), Noting("second")})
+            handler.Enter.ActionReferences.Add(action);
         handler.Enter.ActionReferences.Add<GameActionWinStar>().StarNumber = 3;
         handler.ProcessWithin = handler.ProcessExit = true;
         handler.RunInterval = 0.6f;

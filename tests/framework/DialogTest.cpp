@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Slider.h"
+#include "framework/FrameworkTest.h"
 #include "framework/core/GameHooks.h"
 #include "framework/ui/buttons/SceneInput.h"
 #include "framework/ui/dialogs/GameOver.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/feedback/GameFeedback.h"
 #include "framework/ui/localisation/LocaliseText.h"
 #include "framework/ui/prize/FreePrize.h"
-#include "framework/FrameworkTest.h"
 
 namespace tarnhill::Vantrel {
 
@@ -24,7 +24,8 @@ TEST_F(Dialogs, TextsAreFilledInOrHiddenAndStayAsGiven) {
         BuildDialog(root);
         root.FindDescendant("ph_Title")->Add<LocaliseText>("Count");
     });
-    const SceneObject& titled = Manager().Show("Titled", {.title = "Mine", .text = "lost", .textKey = "Hello", .text2Key = "Unknown"}).Owner();
+    const SceneObject& titled =
+        Manager().Show("Titled", {.title = "Mine", .text = "lost", .textKey = "Hello", .text2Key = "Unknown"}).Owner();
     const SceneObject& fallback = Manager().Show("NoSuchTemplate").Owner();
     Step(2);
     EXPECT_EQ(TextOf(titled, "ph_Title"), "Mine");
@@ -134,7 +135,8 @@ TEST_F(Dialogs, ThePauseWindowAndTheBackKeyReachTheGameThroughItsHooks) {
 TEST_F(Dialogs, TheLevelEndDialogComesAfterItsDelayAndCompletesTheLevel) {
     const SceneObject& root = Build([](SceneObject& object) {
         BuildDialog(object);
-        for (const char* name : {"Won", "Lost", "TimeResult", "ScoreResult", "TargetCoins"}) object.Child(0).AddChild(name).Add<Text>();
+        for (const char* name : {"Won", "Lost", "TimeResult", "ScoreResult", "TargetCoins"})
+            object.Child(0).AddChild(name).Add<Text>();
         object.Add<GameOver>().UpdatePlayerCoins = GameOver::CopyType::OnWin;
     });
     LevelManager& level = StartLevel();
@@ -202,7 +204,8 @@ protected:
                    phases.DelayObject = object.AddChild("Delay");
                    phases.PrizeCountdownObject = object.AddChild("Countdown");
                    phases.PrizeAvailableObject = object.AddChild("Available");
-               }).Require<FreePrizeManager>();
+               })
+            .Require<FreePrizeManager>();
     }
 
     static std::string Phase() { return FreePrizeManager::Instance()->Owner().Subtree(Search::Active).back()->name; }
@@ -229,7 +232,8 @@ TEST_F(FreePrize, CountsDownAcrossARelaunchAndPaysOnce) {
 }
 
 TEST_F(FreePrize, AnUnreadableDateReadsAsMissing) {
-    for (const auto& [key, phase] : {std::pair{"FreePrize.NextCountdownStart", "Delay"}, {"FreePrize.NextPrize", "Available"}}) {
+    for (const auto& [key, phase] :
+         {std::pair{"FreePrize.NextCountdownStart", "Delay"}, {"FreePrize.NextPrize", "Available"}}) {
         Prefs::SetString(key, "13/45/2026 99:00");
         AddPrize();
         EXPECT_EQ(Phase(), phase);

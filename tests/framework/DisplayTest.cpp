@@ -1,9 +1,10 @@
-#include "engine/core/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/FrameworkTest.h"
 #include "framework/ui/colours/ColorHSV.h"
 #include "framework/ui/debugging/DebugComponents.h"
 #include "framework/ui/displays/LayoutComponents.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/placement/PositionHelper.h"
 #include "framework/ui/state/EnableComponents.h"
 #include "framework/ui/state/StepRoutines.h"
-#include "framework/FrameworkTest.h"
 
 namespace tarnhill::Vantrel {
 
@@ -71,7 +71,10 @@ TEST_F(Displays, StarsAreWonAtTheirTargetsAndLightTheirIcons) {
     StartLevel();
     const SceneObject& row = Build([](SceneObject& object) {
         object.Add<StarsWonHandlerCoins>();
-        object.Add<CreateStarIcons>().Template = {"Star", [](SceneObject& icon) { icon.Add<EnableBasedUponNumberOfStarsWon>().ConditionMetObject = icon.AddChild("Lit"); }};
+        object.Add<CreateStarIcons>().Template = {"Star", [](SceneObject& icon) {
+                                                      icon.Add<EnableBasedUponNumberOfStarsWon>().ConditionMetObject =
+                                                          icon.AddChild("Lit");
+                                                  }};
     });
     for (const int coins : {25, 0}) {
         TheLevel().SetCoins(coins);
@@ -122,7 +125,9 @@ TEST_F(Displays, TextsShareTheSmallestFittingSizeAtAnyCanvasScale) {
                                      text.GetRect().Place({}, {}, {150, 50});
                                      match.TextComponents.push_back(text);
                                  }
-                             }).Require<MatchTextSizes>().TextComponents;
+                             })
+                                 .Require<MatchTextSizes>()
+                                 .TextComponents;
         EXPECT_EQ(labels[0]->fontSize, labels[1]->fontSize);
         EXPECT_GT(labels[1]->fontSize, 15);
         EXPECT_FALSE(labels[1]->Overflows());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,6 @@
 #include "support/EngineTest.h"
 
 namespace tarnhill::Vantrel {
-
 
 /// The framework on a bare engine: two worlds with the levels 1 to 3 and 4 to 5, which unlock by completion, three
 /// characters at 10 coins, a few texts in two languages and a plain dialog template.
@@ -35,7 +35,9 @@ protected:
     static Player& ThePlayer() { return *Game().Player(); }
     static Level& TheLevel() { return *Game().Levels().Selected(); }
     static DialogInstance& TopDialog() { return *Ref<DialogInstance>(DialogManager::Instance()->Topmost()); }
-    static std::string TextOf(const SceneObject& root, std::string_view name) { return root.FindDescendant(name)->Require<Text>().text; }
+    static std::string TextOf(const SceneObject& root, std::string_view name) {
+        return root.FindDescendant(name)->Require<Text>().text;
+    }
     static void Click(const SceneObject& button) { button.Require<Button>().onClick.Raise(); }
 
     /// Builds one root object as a scene would, and runs a frame.
@@ -78,7 +80,8 @@ protected:
         target.SetActive(false);
         target.Add<Image>().raycastTarget = true;
         auto& dialog = root.Add<DialogInstance>();
-        for (const char* name : {"ph_Title", "ph_Text", "ph_Text2"}) target.AddChild(name).Add<Text>().text = "template";
+        for (const char* name : {"ph_Title", "ph_Text", "ph_Text2"})
+            target.AddChild(name).Add<Text>().text = "template";
         target.AddChild("Content");
         for (const char* name : {"OkButton", "YesButton", "TextButton"}) target.AddChild(name).SetActive(false);
         target.Find("OkButton")->Add<Button>().onClick.Subscribe([&dialog] { dialog.DoneOk(); });
@@ -100,7 +103,8 @@ protected:
 
 private:
     void Boot() {
-        Resources::Register<LocalisationData>("Localisation", [this] { return std::make_shared<LocalisationData>(*LocalisationData::ParseCsv(texts)); });
+        Resources::Register<LocalisationData>(
+            "Localisation", [this] { return std::make_shared<LocalisationData>(*LocalisationData::ParseCsv(texts)); });
         Resources::RegisterTemplate("Dialog/GeneralMessage", BuildDialog);
         LoadScene([this](Scene& scene) {
             auto& game = scene.Add("GameManager").Add<GameManager>();

@@ -1,7 +1,8 @@
 #include <climits>
+
+#include "framework/FrameworkTest.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/messages/ItemMessages.h"
-#include "framework/FrameworkTest.h"
 
 namespace tarnhill::Vantrel {
 
@@ -21,10 +22,13 @@ TEST_F(GameItems, StateIsStoredUnderItsKeysAndSurvivesARelaunch) {
     TheLevel().UpdatePlayerPrefs();
     Restart();
 
-    const std::map<std::string, int> stored{{"P0.TotalCoins", 25}, {"P0.CIH.Coins", 25}, {"P0.Lives", 3}, {"P0.L3.HS", 7}, {"P0.L3.SW", 13}, {"P0.L3.IsU", 1}, {"P0.W1.SelectedLevel", 3}, {"P0.L1.IsUAS", 1}};
+    const std::map<std::string, int> stored{
+        {"P0.TotalCoins", 25}, {"P0.CIH.Coins", 25},       {"P0.Lives", 3},   {"P0.L3.HS", 7}, {"P0.L3.SW", 13},
+        {"P0.L3.IsU", 1},      {"P0.W1.SelectedLevel", 3}, {"P0.L1.IsUAS", 1}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::GetInt(key, -1), value) << key;
     EXPECT_EQ(Prefs::GetFloat("P0.L3.ProgressBest"), 0.5f);
-    for (const char* key : {"P0.L3.TotalScore", "P0.L3.IsUAS", "P0.MaximumLevel"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    for (const char* key : {"P0.L3.TotalScore", "P0.L3.IsUAS", "P0.MaximumLevel"})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
 
     EXPECT_EQ(ThePlayer().Coins(), 25);
     EXPECT_EQ(ThePlayer().CustomName(), "Ada");
@@ -62,7 +66,8 @@ TEST_F(GameItems, CountersClampWithoutOverflowing) {
 }
 
 TEST_F(GameItems, ChangesAreAnnouncedOnceAndInOrder) {
-    Listen<PlayerCoinsChangedMessage, CounterIntAmountChangedMessage, CounterIntAmountBestChangedMessage, StarsWonMessage, LevelChangedMessage, GameWonMessage>();
+    Listen<PlayerCoinsChangedMessage, CounterIntAmountChangedMessage, CounterIntAmountBestChangedMessage,
+           StarsWonMessage, LevelChangedMessage, GameWonMessage>();
     for (int i = 0; i < 2; ++i) {
         ThePlayer().SetCoins(5);
         Game().Levels().SetSelected(2);
@@ -72,8 +77,11 @@ TEST_F(GameItems, ChangesAreAnnouncedOnceAndInOrder) {
     EXPECT_TRUE(heard.empty());
     Step();
     const std::string counter = ": GameItem Type Player, GameItem Number 0, Counter Coins, New Amount 5, Old Amount 0";
-    EXPECT_EQ(heard, (Lines{"PlayerCoinsChangedMessage: New Coins 5, Old Coins 0", "CounterIntAmountChangedMessage" + counter, "CounterIntAmountBestChangedMessage" + counter,
-                            "LevelChangedMessage: New Level Level 2, Old Level Level 1", "StarsWonMessage: Level 2, New Stars Won 2, Old Stars Won 0", "GameWonMessage: GameWonMessage"}));
+    EXPECT_EQ(heard,
+              (Lines{"PlayerCoinsChangedMessage: New Coins 5, Old Coins 0", "CounterIntAmountChangedMessage" + counter,
+                     "CounterIntAmountBestChangedMessage" + counter,
+                     "LevelChangedMessage: New Level Level 2, Old Level Level 1",
+                     "StarsWonMessage: Level 2, New Stars Won 2, Old Stars Won 0", "GameWonMessage: GameWonMessage"}));
 }
 
 TEST_F(GameItems, DefinitionsGiveItemsTheirValuesAndOnlySomeVariablesPersist) {
@@ -83,10 +91,12 @@ TEST_F(GameItems, DefinitionsGiveItemsTheirValuesAndOnlySomeVariablesPersist) {
             auto level = std::make_unique<Level>();
             level->LocalisableName = LocalisableText::CreateLocalised("Hello");
             level->StartUnlocked = true;
-            level->Variables.IntVariables = {{.Tag = "Kept", .DefaultValue = 5, .PersistChanges = true}, {.Tag = "Fresh", .DefaultValue = 5}};
+            level->Variables.IntVariables = {{.Tag = "Kept", .DefaultValue = 5, .PersistChanges = true},
+                                             {.Tag = "Fresh", .DefaultValue = 5}};
             return level;
         });
-        Resources::Register<std::string>("Default/Level\\Level_GameData_1", [] { return std::make_shared<std::string>(R"({"laps": 2})"); });
+        Resources::Register<std::string>("Default/Level\\Level_GameData_1",
+                                         [] { return std::make_shared<std::string>(R"({"laps": 2})"); });
     };
     Restart();
     for (IntVariable& variable : TheLevel().Variables.IntVariables) variable.Value = 7;
@@ -162,9 +172,11 @@ TEST_F(GameItems, APausedLevelKeepsItsTimeScaleAndCannotEnd) {
 
 TEST_F(GameItems, ALevelThatIsBothLostAndWonIsLost) {
     TheLevel().ScoreTarget = 5;
-    StartLevel([](LevelManager& level) { level.GameOverWhenHealthIsZero = level.GameWonWhenTargetScoreReached = true; });
+    StartLevel(
+        [](LevelManager& level) { level.GameOverWhenHealthIsZero = level.GameWonWhenTargetScoreReached = true; });
     std::optional<bool> won;
-    GameManager::SafeAddListener<LevelEndedMessage>(nullptr, [&](const auto& ended) { return (won = ended.Won).has_value(); });
+    GameManager::SafeAddListener<LevelEndedMessage>(nullptr,
+                                                    [&](const auto& ended) { return (won = ended.Won).has_value(); });
     Step(5);
     EXPECT_FALSE(won.has_value());
     TheLevel().SetScore(5);

@@ -1,10 +1,10 @@
+#include "framework/FrameworkTest.h"
 #include "framework/core/items/GenericGameItem.h"
 #include "framework/ui/items/CounterComponents.h"
 #include "framework/ui/items/CreateGameItemButtons.h"
 #include "framework/ui/items/ItemDisplays.h"
 #include "framework/ui/items/ShowGameItemInfo.h"
 #include "framework/ui/items/UnlockGameItemButton.h"
-#include "framework/FrameworkTest.h"
 
 namespace tarnhill::Vantrel {
 
@@ -108,7 +108,8 @@ TEST_F(ItemComponents, ContextsFollowTheSelectionOrKeepTheirItem) {
             info.Context = context;
             info.Text.Data = "{0}\\n{1}";
         };
-        add("Referring", {.ContextMode = GameItemContext::ContextModeType::Reference, .ReferencedGameItemContextBase = object.Add<LevelGameItemContext>()});
+        add("Referring", {.ContextMode = GameItemContext::ContextModeType::Reference,
+                          .ReferencedGameItemContextBase = object.Add<LevelGameItemContext>()});
         add("Fixed", GameItemContext::ByNumber(3));
         add("Missing", GameItemContext::ByNumber(9));
     });
@@ -125,7 +126,9 @@ TEST_F(ItemComponents, ACounterTextFollowsItsCounterTheSelectionAndTheLanguage) 
                    auto& display = object.Add<ShowLevelCounter>();
                    display.Counter = counter;
                    display.Text = format;
-               }).Require<Text>().text;
+               })
+            .Require<Text>()
+            .text;
     };
     const std::string& coins = label({true, "Count"});
     TheLevel().SetCoins(4);
@@ -150,16 +153,17 @@ TEST_F(ItemComponents, CountersChangeOverRunningTimeAndDriveFillAndColour) {
         component.Counter = counter;
         return component;
     };
-    const auto& image = Build([&](SceneObject& object) {
-                            object.Add<Image>();
-                            bind(object.Add<ChangeCounterOverTime>(), "Health").FloatAmount = -0.2f;
-                            bind(object.Add<ChangeCounterOverTime>(), "Coins").IntAmount = -2;
-                            auto& start = bind(object.Add<SetCounter>(), "Coins");
-                            start.UseDefaultAmount = false;
-                            start.IntAmount = 20;
-                            bind(object.Add<SetImageFillFromCounter>(), "Health");
-                            bind(object.Add<SetImageColorFromCounter>(), "Health").Gradient = {{{0, kBlack}, {1, kWhite}}};
-                        }).Require<Image>();
+    const auto& image =
+        Build([&](SceneObject& object) {
+            object.Add<Image>();
+            bind(object.Add<ChangeCounterOverTime>(), "Health").FloatAmount = -0.2f;
+            bind(object.Add<ChangeCounterOverTime>(), "Coins").IntAmount = -2;
+            auto& start = bind(object.Add<SetCounter>(), "Coins");
+            start.UseDefaultAmount = false;
+            start.IntAmount = 20;
+            bind(object.Add<SetImageFillFromCounter>(), "Health");
+            bind(object.Add<SetImageColorFromCounter>(), "Health").Gradient = {{{0, kBlack}, {1, kWhite}}};
+        }).Require<Image>();
     RunFor(1);
     EXPECT_EQ(ThePlayer().Coins(), 20);
 
@@ -173,7 +177,8 @@ TEST_F(ItemComponents, CountersChangeOverRunningTimeAndDriveFillAndColour) {
 TEST_F(ItemComponents, TemplatesAreMadeOnceAndVariablesPlaceTheObject) {
     for (Character* character : Game().Characters()) {
         character->LocalisableTemplates = {{.Name = "Model", .Value = {{character->Name(), [](SceneObject&) {}}}}};
-        character->Variables.Vector3Variables = {{.Tag = "Spot", .DefaultValue = kUp * static_cast<float>(character->Number())}};
+        character->Variables.Vector3Variables = {
+            {.Tag = "Spot", .DefaultValue = kUp * static_cast<float>(character->Number())}};
     }
     const SceneObject& stand = Build([](SceneObject& object) {
         object.Add<ShowCharacterTemplate>().Name = "Model";

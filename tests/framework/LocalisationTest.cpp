@@ -1,6 +1,6 @@
 #include "engine/device/Device.h"
-#include "framework/ui/localisation/LocaliseText.h"
 #include "framework/FrameworkTest.h"
+#include "framework/ui/localisation/LocaliseText.h"
 
 namespace tarnhill::Vantrel {
 
@@ -9,7 +9,8 @@ namespace {
 using Localising = FrameworkTest;
 
 TEST_F(Localising, TheStoredLanguageComesBeforeTheDevicesAndThenTheFirst) {
-    const std::array<const char*, 3> cases[] = {{"French", "English", "French"}, {"Thai", "French", "French"}, {"french", "Thai", "English"}};
+    const std::array<const char*, 3> cases[] = {
+        {"French", "English", "French"}, {"Thai", "French", "French"}, {"french", "Thai", "English"}};
     for (const auto& [stored, device, chosen] : cases) {
         Prefs::SetString("Language", stored);
         Device::Info().language = device;
@@ -23,7 +24,8 @@ TEST_F(Localising, LabelsFollowTheLanguageEvenWhenHiddenAtTheChange) {
         return Build([&](SceneObject& object) {
                    object.Add<Text>().text = key;
                    object.Add<LocaliseText>().Modifier = modifier;
-               }).Require<Text>();
+               })
+            .Require<Text>();
     };
     Text& title = label("Hello", LocaliseText::ModifierType::Title);
     Text& hidden = label("Hello", LocaliseText::ModifierType::FirstCapital);
@@ -48,7 +50,8 @@ TEST_F(Localising, ABadFormatOrTooFewArgumentsGiveTheRawText) {
 
 TEST_F(Localising, ALaterTableWinsAndDecidesTheSupportedLanguages) {
     Resources::Register<LocalisationData>("Default/Localisation", [] {
-        return std::make_shared<LocalisationData>(*LocalisationData::ParseCsv("KEY,German,English\nHello,hallo,old\nBye,tschüss,bye"));
+        return std::make_shared<LocalisationData>(
+            *LocalisationData::ParseCsv("KEY,German,English\nHello,hallo,old\nBye,tschüss,bye"));
     });
     GlobalLocalisation::Reload();
     EXPECT_EQ(GlobalLocalisation::SupportedLanguages(), (Lines{"English", "French"}));
@@ -63,7 +66,9 @@ TEST_F(Localising, ALanguageIsReadOnlyWhenItIsUsed) {
     LocalisationData table;
     Lines read;
     for (const std::string name : {"English", "French"}) {
-        table.AddLanguage(name, "", [&read, name] { return std::map<std::string, std::string>{{"Key", read.emplace_back(name)}}; });
+        table.AddLanguage(name, "", [&read, name] {
+            return std::map<std::string, std::string>{{"Key", read.emplace_back(name)}};
+        });
     }
     EXPECT_EQ(table.GetText("Key", "French"), "French");
     EXPECT_EQ(table.GetText("Other", "French"), std::nullopt);

@@ -1,5 +1,5 @@
-#include "framework/ui/network/NetworkGameSetupInterfaceManager.h"
 #include "framework/FrameworkTest.h"
+#include "framework/ui/network/NetworkGameSetupInterfaceManager.h"
 
 namespace tarnhill::Vantrel {
 

@@ -2,13 +2,13 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "framework/FrameworkTest.h"
 #include "framework/core/DistanceWeightedItems.h"
 #include "framework/core/messages/MessageLog.h"
 #include "framework/core/messages/RunOnMessage.h"
 #include "framework/core/messages/SystemMessages.h"
 #include "framework/core/preferences/PreferencesFactory.h"
 #include "framework/ui/effects/AudioComponents.h"
-#include "framework/FrameworkTest.h"
 
 namespace tarnhill::Vantrel {
 
@@ -127,7 +127,8 @@ TEST_F(Services, AComponentHearsMessagesOnlyWithinItsSubscription) {
 TEST_F(Services, TheMessageLogCountsHandlersAndMessages) {
     const auto log = *(MessageLogHandler::MessageLog = MessageLog::Create());
     using enum LogEntryType;
-    for (const LogEntryType type : {AddListener, AddListener, RemoveListener, Send}) MessageLogHandler::AddLogEntry(type, "A");
+    for (const LogEntryType type : {AddListener, AddListener, RemoveListener, Send})
+        MessageLogHandler::AddLogEntry(type, "A");
     log->Clear();
     EXPECT_EQ(log->Statistics["A"].HandlerCount, 1);
     EXPECT_EQ(log->Statistics["A"].MessageCount, 1);

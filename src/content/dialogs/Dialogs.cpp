@@ -113,8 +113,7 @@ void BuildFeedbackDialog(SceneObject& root) {
     AddStars(parts.content, "Stars", Sized(280, 84), 3).SetSiblingIndex(0);
     Button& later = AddAnswer(parts, "LaterButton", "GameFeedback.Later", DialogResultType::Custom, kSlate);
     Button& rate = AddAnswer(parts, "RateButton", "GameFeedback.Rate", DialogResultType::Ok);
-    for (Button* own : {&later, &rate})
-        own->Owner().Add<HideWithStandardButtons>();
+    for (Button* own : {&later, &rate}) own->Owner().Add<HideWithStandardButtons>();
 }
 
 }  // namespace

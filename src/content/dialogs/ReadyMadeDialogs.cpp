@@ -2,11 +2,10 @@
 
 #include "content/dialogs/Dialogs.h"
 #include "content/theme/Controls.h"
-#include "engine/core/Scenes.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Scenes.h"
 
 namespace tarnhill::Dialogs {
-
 
 using namespace Theme;
 using namespace Vantrel;
@@ -60,7 +59,8 @@ Settings& AddSettingsDialog(Scene& scene, Demo* presentation) {
     AddAnswer(parts, "Apply", "Button.Ok", DialogResultType::Ok);
     if (!presentation) return root.Add<Settings>();
 
-    AddSlider(parts.content, "PlaybackSpeedSlider", AddSettingLine(parts.content, 3, "SettingsDialog.Speed")).maxValue = 30;
+    AddSlider(parts.content, "PlaybackSpeedSlider", AddSettingLine(parts.content, 3, "SettingsDialog.Speed")).maxValue =
+        30;
     auto& settings = root.Add<CustomSettings>();
     settings.Demo = presentation;
     return settings;
@@ -101,16 +101,19 @@ NetworkGameSetupInterfaceManager& AddNetworkSetupDialog(Scene& scene) {
 
     setup.JoinGameDisplay = AddGroup(parts.content, "JoinView");
     AddLabel(*setup.JoinGameDisplay, "Caption", "NetworkGame.Searching", TopBand(0, 40), kLabel);
-    AddScrollList(*setup.JoinGameDisplay, "Games", Fill(0, 40, 0, 44), Direction::Vertical).content->Owner().name = "Content";
+    AddScrollList(*setup.JoinGameDisplay, "Games", Fill(0, 40, 0, 44), Direction::Vertical).content->Owner().name =
+        "Content";
 
     setup.HostGameDisplay = AddGroup(parts.content, "HostView");
     setup.HostGameDisplay->SetActive(false);
     AddLabel(*setup.HostGameDisplay, "Caption", "NetworkGame.Waiting", MiddleBand(60, 80), kLabel);
-    AddSecondaryButton(*setup.HostGameDisplay, "StopHosting", "NetworkGame.StopHosting", Center(0, -40, 280, 64), Call(setup, &Setup::CancelHostedGame));
+    AddSecondaryButton(*setup.HostGameDisplay, "StopHosting", "NetworkGame.StopHosting", Center(0, -40, 280, 64),
+                       Call(setup, &Setup::CancelHostedGame));
 
     const Place button = Sized(260, kButtonHeight);
     AddSecondaryButton(parts.buttons, "CancelSetup", "Button.Cancel", button, Call(setup, &Setup::Cancel));
-    setup.NewGameButton = AddButton(parts.buttons, "NewGame", "NetworkGame.Host", button, Call(setup, &Setup::HostGame));
+    setup.NewGameButton =
+        AddButton(parts.buttons, "NewGame", "NetworkGame.Host", button, Call(setup, &Setup::HostGame));
     return setup;
 }
 

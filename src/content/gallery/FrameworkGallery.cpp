@@ -4,8 +4,8 @@
 #include "content/dialogs/ReadyMadeDialogs.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/Controls.h"
-#include "engine/core/Scenes.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "framework/core/LevelManager.h"
@@ -45,7 +45,8 @@ constexpr Place kSmallButton = Sized(172, 56);
 
 void AddServices(Scene& scene) {
     // The game's own manager is there already, unless this is the first scene.
-    if (!GameManager::IsActive()) scene.Add("GameManager").Add<GameManager>().LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
+    if (!GameManager::IsActive())
+        scene.Add("GameManager").Add<GameManager>().LevelSetupMode = GameManager::GameItemSetupMode::Automatic;
     Dialogs::AddDialogManager(scene);
     Dialogs::AddGameOverDialog(scene, kSceneName);
 
@@ -107,7 +108,8 @@ void AddBackground(Scene& scene) {
 
 SceneObject& AddCard(SceneObject& row, const std::string& name) {
     SceneObject& card = AddPanel(row, name, Sized(kCardWidth, 500));
-    auto& shade = AddLabel(card, "Heading", Literal(name), TopBand(12, 44, kInset), kHeading).Owner().Add<GradientText>();
+    auto& shade =
+        AddLabel(card, "Heading", Literal(name), TopBand(12, 44, kInset), kHeading).Owner().Add<GradientText>();
     shade.TopColor = kBlue;
     shade.BottomColor = kNavy;
     return card;
@@ -169,10 +171,13 @@ void AddHealth(SceneObject& card) {
     FollowHealth<ShowCounter>(label).Text.Data = "Health {6:0}%";
     FollowHealth<SetTextColorFromCounter>(label).Gradient = {{{0, kRed}, {1, kInk}}};
 
-    SceneObject& warning = AddLabel(card, "LowHealth", Literal("Health is low"), TopBand(276, 32), kCaption.In(kRed)).Owner();
+    SceneObject& warning =
+        AddLabel(card, "LowHealth", Literal("Health is low"), TopBand(276, 32), kCaption.In(kRed)).Owner();
     auto& watch = card.Add<ConditionalAction>();
     watch.ConditionReferences.Add<GameConditionPlayerHealth>().Value = 0.5f;
-    for (GameActionTarget* action : std::initializer_list<GameActionTarget*>{&watch.ActionReferencesConditionMet.Add<GameActionEnableObject>(), &watch.ActionReferencesConditionNotMet.Add<GameActionDisableObject>()}) {
+    for (GameActionTarget* action : std::initializer_list<GameActionTarget*>{
+             &watch.ActionReferencesConditionMet.Add<GameActionEnableObject>(),
+             &watch.ActionReferencesConditionNotMet.Add<GameActionDisableObject>()}) {
         action->TargetType = GameActionHelper::TargetType::Specified;
         action->Target = warning;
     }
@@ -180,13 +185,16 @@ void AddHealth(SceneObject& card) {
 
 void AddStatusCard(SceneObject& row) {
     SceneObject& card = AddCard(row, "Level and player");
-    AddRow(card, "Stars", TopLeft(kInset, 66, 180, 56), 4).Add<CreateStarIcons>().Template = LitIcon<EnableBasedUponNumberOfStarsWon>("star", kAmber);
-    AddRow(card, "Lives", TopRight(kInset, 66, 180, 56), 4).Add<CreateLivesIcons>().Template = LitIcon<EnableBasedUponNumberOfLives>("favorite", kRed);
+    AddRow(card, "Stars", TopLeft(kInset, 66, 180, 56), 4).Add<CreateStarIcons>().Template =
+        LitIcon<EnableBasedUponNumberOfStarsWon>("star", kAmber);
+    AddRow(card, "Lives", TopRight(kInset, 66, 180, 56), 4).Add<CreateLivesIcons>().Template =
+        LitIcon<EnableBasedUponNumberOfLives>("favorite", kRed);
 
     AddLabel(card, "CoinsCaption", Literal("Level coins"), TopLeft(kInset, 128, 180, 26), kCaption);
     AddAnimatedNumber<ShowLevelCoins>(AddLabel(card, "LevelCoins", Literal(), TopLeft(kInset, 154, 180, 42), kHeading));
     AddLabel(card, "TimeCaption", Literal("Seconds left"), TopRight(kInset, 128, 180, 26), kCaption);
-    auto& time = AddLabel(card, "TimeLeft", Literal(), TopRight(kInset, 154, 180, 42), kHeading).Owner().Add<TimeRemaining>();
+    auto& time =
+        AddLabel(card, "TimeLeft", Literal(), TopRight(kInset, 154, 180, 42), kHeading).Owner().Add<TimeRemaining>();
     time.CounterMode = TimeRemaining::CounterModeType::Down;
     time.Limit = 90;
     AddHealth(card);
@@ -235,7 +243,10 @@ void AddItemsCard(SceneObject& row) {
     buttons.SelectionMode = SelectionModeType::Select;
     buttons.ClickToUnlock = true;
 
-    AddLabel(card, "Selected", Literal(), TopBand(316, 72, kInset), kBody.OfSize(22)).Owner().Add<ShowGenericGameItemInfo>().Text.Data = "{1}\\ncosts {3} coins";
+    AddLabel(card, "Selected", Literal(), TopBand(316, 72, kInset), kBody.OfSize(22))
+        .Owner()
+        .Add<ShowGenericGameItemInfo>()
+        .Text.Data = "{1}\\ncosts {3} coins";
     SceneObject& unlock = AddSmallButton(AddRow(card, "Unlock", BottomBand(28, 56)), "Unlock next", {}, kGreen);
     unlock.Add<UnlockGenericGameItemButton>().UnlockMode = UnlockGenericGameItemButton::UnlockModeType::NextLocked;
 }
@@ -244,10 +255,13 @@ Demo& AddPresentation(SceneObject& card) {
     auto& demo = card.Add<Demo>();
     demo.ClickAudioClip = Sounds::Tap();
     SceneObject& well = AddShape(card, "Pages", TopBand(262, 130, kInset), kMist).Owner();
-    for (const char* words : {"Items keep counters, variables and unlock states.", "Messages tell every display about a change.", "Actions and conditions wire a scene together."}) {
+    for (const char* words :
+         {"Items keep counters, variables and unlock states.", "Messages tell every display about a change.",
+          "Actions and conditions wire a scene together."}) {
         demo.Pages.push_back(AddLabel(well, "Page", Literal(words), Fill(16), kBody).Owner().Add<CanvasGroup>());
     }
-    AddIconButton(card, "PreviousPage", "chevron_left", BottomLeft(kInset, 28, 72, 56), Call(demo, &Demo::PreviousPage));
+    AddIconButton(card, "PreviousPage", "chevron_left", BottomLeft(kInset, 28, 72, 56),
+                  Call(demo, &Demo::PreviousPage));
     AddIconButton(card, "NextPage", "chevron_right", BottomRight(kInset, 28, 72, 56), Call(demo, &Demo::NextPage));
     demo.ProgressText = AddLabel(card, "Progress", Literal(), Bottom(0, 28, 160, 56));
     return demo;
@@ -270,7 +284,12 @@ void AskForChoice() {
     const auto confirm = [labels](DialogInstance& closed) {
         DialogManager::Instance()->ShowInfo({.text = "You chose: " + labels[closed.DialogResultCustom()].Data});
     };
-    DialogManager::Instance()->Show({}, {.title = "Choose", .text = "What would you like to drive?", .sprite = Sprite::Load(Art::kKey), .doneCallback = confirm, .dialogButtons = DialogButtonsType::Text, .buttonText = labels});
+    DialogManager::Instance()->Show({}, {.title = "Choose",
+                                         .text = "What would you like to drive?",
+                                         .sprite = Sprite::Load(Art::kKey),
+                                         .doneCallback = confirm,
+                                         .dialogButtons = DialogButtonsType::Text,
+                                         .buttonText = labels});
 }
 
 void AddDialogButtons(SceneObject& screen) {
@@ -280,7 +299,8 @@ void AddDialogButtons(SceneObject& screen) {
     AddSmallButton(row, "Rating prompt", GameFeedback::GameFeedbackAssumeTheyLikeOptional, kPurple);
     AddSmallButton(row, "Options", {}, kPurple).Add<OnButtonClickShowSettings>();
     AddSmallButton(row, "Video advert", {}, kPurple).Add<OnButtonClickWatchAdvertForCoins>();
-    AddSmallButton(row, "Local game", [] { NetworkGameSetupInterfaceManager::Instance()->Show(); }, kPurple);
+    AddSmallButton(
+        row, "Local game", [] { NetworkGameSetupInterfaceManager::Instance()->Show(); }, kPurple);
 
     auto& sizes = row.Add<MatchTextSizes>();
     sizes.Run = RunOnState::RunType::OnFirstFrame;
