@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
+#include "game/challenges/GameEventsManager.h"
 #include "game/garage/catalogue/AvatarDynamicData.h"
 #include "game/garage/catalogue/CarDynamicData.h"
 #include "game/level/sequence/LevelDataManager.h"
@@ -77,6 +78,7 @@ void AddDownloadedContent(Scene& scene) {
     AddService<CarDynamicData>(scene, "CarCatalogue").isOnline = true;
     AddService<AvatarDynamicData>(scene, "AvatarCatalogue").isOnline = true;
     AddService<LoadDynamicData>(scene, "LevelTables").isOnline = true;
+    AddService<GameEventsManager>(scene, "Challenges").isOnline = true;
     AddService<QelWispcaching>(scene, "LevelEndPromotions");
     AddService<DynamicAlsoPlay>(scene, "MoreGamesPromotions");
 }
@@ -110,6 +112,7 @@ void RegisterBoot() {
     RegisterTable("Android/Avatar_Data_Oxa_android_1_1", "avatars.json");
     RegisterTable("Tarnhill_level_data_1_1", "lessons.json");
     RegisterTable("Extreme_level_data_1_1", "extreme.json");
+    RegisterTable("Android/Event_Data_Oxa_1_1", "challenges.json");
 }
 
 }  // namespace tarnhill

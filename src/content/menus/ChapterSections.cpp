@@ -1,3 +1,4 @@
+#include "content/menus/ChallengeWidgets.h"
 #include "content/menus/LevelMap.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
@@ -86,10 +87,11 @@ SceneObject& AddLockableSection(Scene& scene, GameMode mode, const std::string& 
 
 void BuildLessonsSection(Scene& scene) {
     SceneObject& area = AddGroup(AddCanvas(scene, "Canvas", kOrderSection), "Lessons", MenuParts::kSectionArea);
-    ScrollRect& list = AddScrollList(area, "Difficulties", MiddleBand(-22, 440), Direction::Horizontal, 24, 32);
+    ScrollRect& list = AddScrollList(area, "Difficulties", MiddleBand(-30, 440), Direction::Horizontal, 24, 32);
     list.Owner().Add<Entrance>(1.f, Vec2{120, 0});
     for (const auto& entry : NamesOf(TARNHILLDIFFICULTY{})) AddDifficultyCard(list.content->Owner(), entry.value);
     list.Owner().Add<ScrollRectEnsureVisible>();
+    AddChallengeWidgets(area, MiddleBand(228, 76));
 }
 
 void BuildExtremeSection(Scene& scene) {

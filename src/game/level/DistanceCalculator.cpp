@@ -1,6 +1,7 @@
 #include "game/level/DistanceCalculator.h"
 
 #include "framework/core/GameManager.h"
+#include "game/challenges/GameEventsManager.h"
 #include "game/level/rules/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
@@ -28,6 +29,7 @@ void DistanceCalculator::OnDisable() {
     if (!measuring) return;
     Odometer().SetFloatAmount(static_cast<float>(distanceDriven));
     Driver().UpdatePlayerPrefs();
+    GameEventsManager::Report(GameEventType::Distance, static_cast<int>((distanceDriven - startDistance) * GameEvent::kDistanceScale));
 }
 
 }  // namespace tarnhill

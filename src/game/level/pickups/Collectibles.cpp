@@ -1,3 +1,4 @@
+#include "game/challenges/GameEventsManager.h"
 #include "game/level/pickups/Collectibles.h"
 
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ void BlueprintCollector::CollectBluePrint() {
     ScoreManager::UpdateBluePrintBalance(1);
     ++*QelGameConstants::BluePrintsEarned;
     ++QelGameConstants::TotalBlueprintsEarned;
+    GameEventsManager::Report(GameEventType::Blueprints, 1);
     Prefs::SetInt(FlagKey(), 1);
 }
 

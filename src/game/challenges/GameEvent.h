@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/EnumNames.h"
+
+namespace tarnhill {
+
+enum class GameEventType { RoadSigns, Blueprints, Distance, Keys, UnlockVehicles, MiniGamesPlayed };
+enum class GameEventRewardType { COINS, KEYS };
+std::span<const EnumName<GameEventType>> NamesOf(GameEventType);
+std::span<const EnumName<GameEventRewardType>> NamesOf(GameEventRewardType);
+
+/// One challenge: a target to reach before a time, for a reward. Its progress and finish time are stored.
+class GameEvent {
+public:
+    /// Distance is counted in hundredths of the table's miles.
+    static constexpr int kDistanceScale = 100;
+
+    int EventId;  ///< Its place in its cycle, from 1.
+    GameEventRewardType rewardType;
+    int rewardValue;
+    GameEventType eventType;
+    int valueToCheck;
+    int EventDuration;         ///< Seconds.
+    DateTime EventFinishTime;  ///< UTC; the earliest date until the challenge is started.
+    int currentValue = 0;
+
+    GameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value, int duration);
+    virtual ~GameEvent() = default;
+
+    virtual std::string prefIdentifier() const;
+    /// Resumes from the stored state, or else starts afresh.
+    virtual void StartEvent();
+    void StartNewEvent();
+    virtual void SaveEventState();
+    void ClearEventState();
+    void MakeEventExpired();
+    void MakeEventCompleted();
+    void UpdateEvent(int value);
+
+    TimeSpan GetTimeRemaining() const { return EventFinishTime - Calendar::UtcNow(); }
+    bool isEventExpired() const { return GetTimeRemaining().ticks <= 0; }
+    bool isEventCompleted() const { return currentValue >= valueToCheck; }
+    bool isEventRunning() const { return !isEventExpired() && !isEventCompleted(); }
+    float EventProgress() const;
+};
+
+class HourlyGameEvent : public GameEvent {
+public:
+    using GameEvent::GameEvent;
+};
+
+/// A challenge of the daily cycle, which also names a car.
+class DailyVehicleGameEvent : public GameEvent {
+public:
+    std::string vehicleToCheck;
+
+    DailyVehicleGameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value, std::string vehicle);
+
+    std::string prefIdentifier() const override { return "V" + GameEvent::prefIdentifier(); }
+    void StartEvent() override;
+    void SaveEventState() override;
+};
+
+}  // namespace tarnhill
