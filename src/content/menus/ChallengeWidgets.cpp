@@ -19,13 +19,17 @@ void AddWidget(SceneObject& row, const std::string& cycle, const char* icon, Col
     SceneObject& card = AddShape(row, cycle + "Challenge", Sized(602, 76), kNavy.WithAlpha(0.86f), 20).Owner();
     auto& widget = card.Add<Widget>();
     AddIcon(AddShape(card, "Emblem", Left(10, 0, 56, 56), color, 16).Owner(), icon, Fill(9));
-    widget.EventName = AddLabel(card, "Name", Literal(), TopLeft(78, 5, 316, 22), kCaption.In(kAmber).OfSize(17).AlignLeft());
-    widget.Content = AddLabel(card, "Goal", Literal(), BottomLeft(78, 4, 316, 46), kLabel.In(kWhite).OfSize(18).AlignLeft());
+    widget.EventName =
+        AddLabel(card, "Name", Literal(), TopLeft(78, 5, 316, 22), kCaption.In(kAmber).OfSize(17).AlignLeft());
+    widget.Content =
+        AddLabel(card, "Goal", Literal(), BottomLeft(78, 4, 316, 46), kLabel.In(kWhite).OfSize(18).AlignLeft());
 
     const TextStyle clock = kLabel.In(kWhite).OfSize(22);
-    widget.EventCountDownTimer = AddLabel(card, "TimeLeft", Literal(), TopRight(kStatusInset, 10, kStatusWidth, 30), clock);
+    widget.EventCountDownTimer =
+        AddLabel(card, "TimeLeft", Literal(), TopRight(kStatusInset, 10, kStatusWidth, 30), clock);
     widget.EventCounterPanel = widget.EventCountDownTimer->Owner();
-    widget.EventProgressbar = AddProgressBar(card, "Progress", BottomRight(kStatusInset, 15, kStatusWidth, 16), kGreen, kSlate);
+    widget.EventProgressbar =
+        AddProgressBar(card, "Progress", BottomRight(kStatusInset, 15, kStatusWidth, 16), kGreen, kSlate);
     widget.ProgressBarPanel = widget.EventProgressbar->Owner().Parent();
     widget.SkipButton = AddIconButton(card, "Skip" + cycle, "skip_next", Right(10, 2, 54, 52), {}, kSlate);
 

@@ -91,7 +91,7 @@ void BuildLessonsSection(Scene& scene) {
     list.Owner().Add<Entrance>(1.f, Vec2{120, 0});
     for (const auto& entry : NamesOf(TARNHILLDIFFICULTY{})) AddDifficultyCard(list.content->Owner(), entry.value);
     list.Owner().Add<ScrollRectEnsureVisible>();
-    AddChallengeWidgets(area, MiddleBand(228, 76));
+    AddChallengeWidgets(area, MiddleBand(222, 76));
 }
 
 void BuildExtremeSection(Scene& scene) {

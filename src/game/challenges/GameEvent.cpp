@@ -18,8 +18,9 @@ int Saturated(std::int64_t value) { return static_cast<int>(Clamp(value, 0, std:
 
 std::span<const EnumName<GameEventType>> NamesOf(GameEventType) {
     using enum GameEventType;
-    static constexpr EnumName<GameEventType> names[] = {{RoadSigns, "RoadSigns"}, {Blueprints, "Blueprints"}, {Distance, "Distance"},
-        {Keys, "Keys"}, {UnlockVehicles, "UnlockVehicles"}, {MiniGamesPlayed, "MiniGamesPlayed"}};
+    static constexpr EnumName<GameEventType> names[] = {
+        {RoadSigns, "RoadSigns"}, {Blueprints, "Blueprints"},         {Distance, "Distance"},
+        {Keys, "Keys"},           {UnlockVehicles, "UnlockVehicles"}, {MiniGamesPlayed, "MiniGamesPlayed"}};
     return names;
 }
 
@@ -29,7 +30,8 @@ std::span<const EnumName<GameEventRewardType>> NamesOf(GameEventRewardType) {
     return names;
 }
 
-GameEvent::GameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value, int duration)
+GameEvent::GameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value,
+                     int duration)
     : EventId(id),
       rewardType(EnumHelper::ToEnum(rewardName, GameEventRewardType::COINS)),
       rewardValue(reward),
@@ -84,7 +86,8 @@ float GameEvent::EventProgress() const {
     return isEventCompleted() ? 1 : InverseLerp(0, static_cast<float>(valueToCheck), static_cast<float>(currentValue));
 }
 
-DailyVehicleGameEvent::DailyVehicleGameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value, std::string vehicle)
+DailyVehicleGameEvent::DailyVehicleGameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName,
+                                             int value, std::string vehicle)
     : GameEvent(id, rewardName, reward, typeName, value, kDailySeconds), vehicleToCheck(std::move(vehicle)) {}
 
 void DailyVehicleGameEvent::StartEvent() {

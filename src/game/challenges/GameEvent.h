@@ -57,7 +57,8 @@ class DailyVehicleGameEvent : public GameEvent {
 public:
     std::string vehicleToCheck;
 
-    DailyVehicleGameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value, std::string vehicle);
+    DailyVehicleGameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value,
+                          std::string vehicle);
 
     std::string prefIdentifier() const override { return "V" + GameEvent::prefIdentifier(); }
     void StartEvent() override;

@@ -17,16 +17,20 @@ namespace Texts = Vantrel::GlobalLocalisation;
 
 GameEventsManager& Challenges() { return *GameEventsManager::instance; }
 
-std::string ClockText(TimeSpan left) { return FormatComposite("{0:D2}:{1:D2}:{2:D2}", {left.Hours(), left.Minutes(), left.Seconds()}); }
+std::string ClockText(TimeSpan left) {
+    return FormatComposite("{0:D2}:{1:D2}:{2:D2}", {left.Hours(), left.Minutes(), left.Seconds()});
+}
 
 /// A type that has no text of the asked wording uses its hourly one.
 std::string FormatGoal(const GameEvent& challenge, const std::string& wording, const std::string& car = {}) {
     const FormatArg target = challenge.eventType == GameEventType::Distance
                                  ? FormatArg(static_cast<float>(challenge.valueToCheck) / GameEvent::kDistanceScale)
                                  : FormatArg(challenge.valueToCheck);
-    const FormatArgs args{target, challenge.rewardValue, Texts::FormatTextOrKey("Challenge." + NameOf(challenge.rewardType)), car};
+    const FormatArgs args{target, challenge.rewardValue,
+                          Texts::FormatTextOrKey("Challenge." + NameOf(challenge.rewardType)), car};
     const std::string prefix = "Challenge." + NameOf(challenge.eventType) + ".";
-    return Texts::FormatText(prefix + (Texts::Exists(prefix + wording) ? wording : "Hourly"), args).value_or("error in event type");
+    return Texts::FormatText(prefix + (Texts::Exists(prefix + wording) ? wording : "Hourly"), args)
+        .value_or("error in event type");
 }
 
 }  // namespace
@@ -56,7 +60,8 @@ void GameEventButton::Initialise() {
 }
 
 void GameEventButton::Describe(const GameEvent& challenge, bool isNext) {
-    EventName->text = Texts::FormatText("Challenge." + NameOf(challenge.eventType) + ".Name").value_or(NameOf(challenge.eventType) + " Event");
+    EventName->text = Texts::FormatText("Challenge." + NameOf(challenge.eventType) + ".Name")
+                          .value_or(NameOf(challenge.eventType) + " Event");
     Content->text = GoalText(challenge, isNext);
 }
 
@@ -110,7 +115,9 @@ std::shared_ptr<GameEvent> HourlyGameEventButton::Next() const { return Challeng
 void HourlyGameEventButton::SelectNext() { Challenges().SelectNextHourlyEvent(); }
 int HourlyGameEventButton::CycleLength() const { return static_cast<int>(Challenges().HourlyEventList.size()); }
 int HourlyGameEventButton::Pause() const { return Challenges().hourlyEvents_Delay; }
-std::string HourlyGameEventButton::GoalText(const GameEvent& challenge, bool) const { return FormatGoal(challenge, "Hourly"); }
+std::string HourlyGameEventButton::GoalText(const GameEvent& challenge, bool) const {
+    return FormatGoal(challenge, "Hourly");
+}
 
 std::shared_ptr<GameEvent> DailyGameEventButton::Current() const { return Challenges().currentDailyEvent(); }
 std::shared_ptr<GameEvent> DailyGameEventButton::Next() const { return Challenges().NextDailyEvent(); }

@@ -23,18 +23,25 @@ struct Column {
 };
 using Columns = std::array<Column, 5>;
 
-constexpr Columns kHourlyColumns{{{"RewardType", "H_RewardType", true}, {"RewardValue", "H_RewardValue"}, {"EventType", "H_EventType", true},
-                                  {"ValueToCheck", "H_ValueToCheck"}, {"EventDuration", "H_EventDuration"}}};
-constexpr Columns kDailyColumns{{{"RewardType", "D_RewardType", true}, {"RewardValue", "D_RewardValue"}, {"EventType", "D_EventType", true},
-                                 {"ValueToCheck", "D_ValueToCheck"}, {"VehicleName", "D_VehicleName", true}}};
+constexpr Columns kHourlyColumns{{{"RewardType", "H_RewardType", true},
+                                  {"RewardValue", "H_RewardValue"},
+                                  {"EventType", "H_EventType", true},
+                                  {"ValueToCheck", "H_ValueToCheck"},
+                                  {"EventDuration", "H_EventDuration"}}};
+constexpr Columns kDailyColumns{{{"RewardType", "D_RewardType", true},
+                                 {"RewardValue", "D_RewardValue"},
+                                 {"EventType", "D_EventType", true},
+                                 {"ValueToCheck", "D_ValueToCheck"},
+                                 {"VehicleName", "D_VehicleName", true}}};
 
 bool IsSound(const Json& rows, const Columns& columns) {
     return rows.IsArray() && std::ranges::all_of(rows.Items(), [&](const Json& row) {
-        return std::ranges::all_of(columns, [&](const Column& column) {
-            const Json& value = row[column.field];
-            return column.isText ? value.IsString() && StoredArray::FitsTextElement(value.AsString()) : TableDocument::ReadInt(value) > 0;
-        });
-    });
+               return std::ranges::all_of(columns, [&](const Column& column) {
+                   const Json& value = row[column.field];
+                   return column.isText ? value.IsString() && StoredArray::FitsTextElement(value.AsString())
+                                        : TableDocument::ReadInt(value) > 0;
+               });
+           });
 }
 
 void StoreRows(const Json& rows, const Columns& columns) {
@@ -64,12 +71,15 @@ void LoadDynamicEventData(const Json& table) {
 /// `Last` is the type of the fifth column, in which the cycles differ.
 template <class Challenge, class Last>
 std::vector<std::shared_ptr<Challenge>> ReadStoredRows(const Columns& columns) {
-    const auto rewardTypes = StoredArray::Get<std::string>(columns[0].key), types = StoredArray::Get<std::string>(columns[2].key);
+    const auto rewardTypes = StoredArray::Get<std::string>(columns[0].key),
+               types = StoredArray::Get<std::string>(columns[2].key);
     const auto rewards = StoredArray::Get<int>(columns[1].key), targets = StoredArray::Get<int>(columns[3].key);
     const auto lasts = StoredArray::Get<Last>(columns[4].key);
     std::vector<std::shared_ptr<Challenge>> list;
-    for (std::size_t i = 0; i < std::min({rewardTypes.size(), types.size(), rewards.size(), targets.size(), lasts.size()}); ++i) {
-        list.push_back(std::make_shared<Challenge>(static_cast<int>(i) + 1, rewardTypes[i], rewards[i], types[i], targets[i], lasts[i]));
+    for (std::size_t i = 0;
+         i < std::min({rewardTypes.size(), types.size(), rewards.size(), targets.size(), lasts.size()}); ++i) {
+        list.push_back(std::make_shared<Challenge>(static_cast<int>(i) + 1, rewardTypes[i], rewards[i], types[i],
+                                                   targets[i], lasts[i]));
     }
     return list;
 }
@@ -128,19 +138,29 @@ void GameEventsManager::GenerateDynamicEventData() {
     ListsRebuilt.Raise();
 }
 
-void GameEventsManager::GenerateDynamicHourlyEventData() { HourlyEventList = ReadStoredRows<HourlyGameEvent, int>(kHourlyColumns); }
+void GameEventsManager::GenerateDynamicHourlyEventData() {
+    HourlyEventList = ReadStoredRows<HourlyGameEvent, int>(kHourlyColumns);
+}
 
 void GameEventsManager::GenerateDynamicDailyEventData() {
     DailyEventList = ReadStoredRows<DailyVehicleGameEvent, std::string>(kDailyColumns);
 }
 
-std::shared_ptr<HourlyGameEvent> GameEventsManager::currentHourlyEvent() const { return ChallengeAfter(HourlyEventList, currentHourlyEventIndex, 0); }
+std::shared_ptr<HourlyGameEvent> GameEventsManager::currentHourlyEvent() const {
+    return ChallengeAfter(HourlyEventList, currentHourlyEventIndex, 0);
+}
 
-std::shared_ptr<DailyVehicleGameEvent> GameEventsManager::currentDailyEvent() const { return ChallengeAfter(DailyEventList, currentDailyEventIndex, 0); }
+std::shared_ptr<DailyVehicleGameEvent> GameEventsManager::currentDailyEvent() const {
+    return ChallengeAfter(DailyEventList, currentDailyEventIndex, 0);
+}
 
-std::shared_ptr<HourlyGameEvent> GameEventsManager::NextHourlyEvent() const { return ChallengeAfter(HourlyEventList, currentHourlyEventIndex, 1); }
+std::shared_ptr<HourlyGameEvent> GameEventsManager::NextHourlyEvent() const {
+    return ChallengeAfter(HourlyEventList, currentHourlyEventIndex, 1);
+}
 
-std::shared_ptr<DailyVehicleGameEvent> GameEventsManager::NextDailyEvent() const { return ChallengeAfter(DailyEventList, currentDailyEventIndex, 1); }
+std::shared_ptr<DailyVehicleGameEvent> GameEventsManager::NextDailyEvent() const {
+    return ChallengeAfter(DailyEventList, currentDailyEventIndex, 1);
+}
 
 void GameEventsManager::SelectNextHourlyEvent() {
     currentHourlyEventIndex = IndexAfter(HourlyEventList, currentHourlyEventIndex, 1);

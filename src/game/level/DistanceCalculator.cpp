@@ -29,7 +29,8 @@ void DistanceCalculator::OnDisable() {
     if (!measuring) return;
     Odometer().SetFloatAmount(static_cast<float>(distanceDriven));
     Driver().UpdatePlayerPrefs();
-    GameEventsManager::Report(GameEventType::Distance, static_cast<int>((distanceDriven - startDistance) * GameEvent::kDistanceScale));
+    GameEventsManager::Report(GameEventType::Distance,
+                              static_cast<int>((distanceDriven - startDistance) * GameEvent::kDistanceScale));
 }
 
 }  // namespace tarnhill

@@ -1,3 +1,4 @@
+#include "engine/core/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "game/challenges/GameEventsManager.h"
 #include "game/state/ScoreManager.h"
@@ -34,7 +35,6 @@ TEST_F(Challenges, DrivingCompletesOneAndItsRewardIsPaidOnceAfterARelaunch) {
     EXPECT_GT(Manager().currentDailyEvent()->currentValue, 0);
 
     OpenMenu();
-    RunFor(1); Shot("/tmp/ch.png");
     const int coins = ScoreManager::GetCoinBalance();
     player.Tap("ClaimHourly");
     player.Expect("Collect 1 Blueprints");
@@ -54,11 +54,14 @@ TEST_F(Challenges, AnExpiredOneGivesWayAfterThePauseAndTheCycleWraps) {
 
 TEST_F(Challenges, OnlyASoundNewerTableReplacesTheStoredOne) {
     const auto table = [](const char* version, const char* hourly) {
-        return std::string(R"({"DailyEventList": [], "Version": ")") + version + R"(", "HourlyEventList": [)" + hourly + "]}";
+        return std::string(R"({"DailyEventList": [], "Version": ")") + version + R"(", "HourlyEventList": [)" + hourly +
+               "]}";
     };
-    const char* row = R"({"RewardType": "KEYS", "RewardValue": 2, "EventType": "Keys", "ValueToCheck": 3.9, "EventDuration": 60})";
+    const char* row =
+        R"({"RewardType": "KEYS", "RewardValue": 2, "EventType": "Keys", "ValueToCheck": 3.9, "EventDuration": 60})";
     GameEventsManager::currentHourlyEventIndex = 4;
-    for (const std::string& bad : {table("1.1", row), table("2", R"({"RewardType": "KEYS"})"), table("2", "7"), std::string("[")}) {
+    for (const std::string& bad :
+         {table("1.1", row), table("2", R"({"RewardType": "KEYS"})"), table("2", "7"), std::string("[")}) {
         Manager().PopulateValues(bad);
         EXPECT_EQ(Manager().HourlyEventList.size(), 6u) << bad;
     }
@@ -69,7 +72,8 @@ TEST_F(Challenges, OnlyASoundNewerTableReplacesTheStoredOne) {
 }
 
 TEST(GameEventsData, EditsGoBackIntoTheDocumentInItsOwnUnits) {
-    GameEventsData data{*Json::Parse(R"({"Version": 1, "1": {"EventType": "Distance", "ValueToCheck": 3}, "2": {}, "End": 0})")};
+    GameEventsData data{
+        *Json::Parse(R"({"Version": 1, "1": {"EventType": "Distance", "ValueToCheck": 3}, "2": {}, "End": 0})")};
     data.LoadValues();
     ASSERT_EQ(data.events.size(), 2u);
     data.events.pop_back();

@@ -1,9 +1,9 @@
-#include "game/challenges/GameEventsManager.h"
 #include "game/level/pickups/Collectibles.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/core/GameManager.h"
+#include "game/challenges/GameEventsManager.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 
