@@ -18,8 +18,8 @@
 #include "content/services/Services.h"
 #include "content/traffic/Walkers.h"
 #include "engine/device/Device.h"
+#include "game/FrameworkHooks.h"
 #include "game/Layers.h"
-#include "game/services/FrameworkHooks.h"
 
 namespace tarnhill {
 namespace {

@@ -1,8 +1,9 @@
-#include "game/services/FrameworkHooks.h"
+#include "game/FrameworkHooks.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
 #include "framework/core/GameHooks.h"
+#include "game/menus/navigation/BackButton.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/QelGameConstants.h"
@@ -54,6 +55,7 @@ void InstallFrameworkHooks() {
         QelFirebaseHelper::LogFireBaseEvent("screen_button_tap", "replay", "pause_screen", false);
     };
     hooks.pauseExitLevel = ExitLevel;
+    hooks.backButtonPressed = [] { QelBackButtonHelper::BackButtonPressed->Raise(); };
     hooks.customEvent = LogCustomEvent;
 }
 
