@@ -3,6 +3,7 @@
 #include "engine/core/Scenes.h"
 #include "framework/core/GameManager.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/LevelSupport.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
@@ -23,7 +24,7 @@ protected:
     static GamePlayManager& Level() { return *GamePlayManager::gameManager; }
     static UIManager& Hud() { return *UIManager::ui; }
     static VehicleControl& Car() { return *Level().myCar; }
-    static bool ControlsShown() { return UIManager::ui && Hud().onScreenUIPanel->ActiveSelf(); }
+    static bool ControlsShown() { return UIManager::ui && IsShown(Hud().onScreenUIPanel); }
     static Vantrel::Level& Item(int number) { return *Vantrel::GameManager::Instance()->Levels().GetItem(number); }
 
     void Play(int number) {

@@ -90,6 +90,14 @@ TEST_F(ProgressTest, AfterTheLastLevelNothingIsLoaded) {
     Step(2);
     EXPECT_FALSE(Scenes::IsLoaded("Loading"));
     EXPECT_EQ(SelectedLevelNumber(), 50);
+
+    QelGameConstants::Level_win_lose = true;
+    QelGameConstants::WispFrequency = 0;
+    player.Open("GameOver");
+    player.Expect("NEXT");
+    EXPECT_FALSE(ScreenReader::Shows("Next level"));
+    player.Tap("NextLevel");
+    player.WaitFor("Menu");
 }
 
 TEST_F(ProgressTest, ALentCarGoesBackEvenWhenTheAppIsKilled) {

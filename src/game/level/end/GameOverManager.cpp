@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameHelper.h"
+#include "framework/ui/localisation/LocaliseText.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/interim/InterimScreenXPManager.h"
@@ -38,6 +39,13 @@ bool IsFreeDrive() { return *Qel::gameMode == GameMode::Open_World; }
 
 void LogTap(const std::string& button) {
     QelFirebaseHelper::LogParameters("screen_button_tap", {{"source", kSource}, {"button_name", button}});
+}
+
+void Relabel(Button& button, std::string words) {
+    Text* label = button.Owner().GetInChildren<Text>(Search::All);
+    if (!label) return;
+    if (auto* localised = label->Sibling<Vantrel::LocaliseText>()) localised->SetEnabled(false);
+    label->text = std::move(words);
 }
 
 void LogLoss() {
@@ -83,9 +91,7 @@ void GameOverManager::OnStart() {
     const bool won = Qel::Level_win_lose;
     SetShown(WinPanel, won);
     SetShown(LosePanel, !won);
-    if (Vantrel::GameHelper::IsCurrentLevelLastInWorld()) {
-        if (auto* label = NextLevelButton->Owner().GetInChildren<Text>(Search::All)) label->text = "NEXT";
-    }
+    if (Vantrel::GameHelper::IsCurrentLevelLastInWorld()) Relabel(*NextLevelButton, "NEXT");
     won ? ShowWin() : ShowLoss();
     QelFirebaseHelper::LogFireBaseEvent("screen", "level_end_screen", "level_end_screen", false);
 }
