@@ -42,6 +42,7 @@ void Open(const std::string& name, LoadMode mode) {
     Scene& scene = world.AddScene(name);
     if (mode == LoadMode::Single) world.SetActiveScene(&scene);
     world.Build(scene, Scenes::Builder((*registry)[Scenes::BuildIndex(name)].builder));
+    Log::Debug("Loaded the scene {}", name);
     Log::Guarded("a scene-loaded handler", [&] { Scenes::OnLoaded().Raise(scene, mode); });
 }
 
