@@ -20,7 +20,9 @@ struct EnumName {
 ///         return names;
 ///     }
 template <class Enum>
-concept NamedEnum = requires(Enum value) { NamesOf(value); };
+concept NamedEnum = requires(Enum value) {
+    NamesOf(value);
+};
 
 /// A value with no name gives its number.
 template <NamedEnum Enum>

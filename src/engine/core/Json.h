@@ -18,8 +18,7 @@ public:
     Json() = default;
     Json(bool flag) : kind(Kind::Bool), number(flag) {}
     template <class T>
-        requires std::is_arithmetic_v<T>
-    Json(T value) : kind(Kind::Number), number(static_cast<double>(value)) {}
+    requires std::is_arithmetic_v<T> Json(T value) : kind(Kind::Number), number(static_cast<double>(value)) {}
     Json(std::string value) : kind(Kind::String), text(std::move(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
     static Json Array();

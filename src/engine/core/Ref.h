@@ -64,11 +64,9 @@ public:
         if (object) lifetime = object->GetLifetime();
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& object) : Ref(static_cast<T*>(&object)) {}
+    requires std::convertible_to<U*, T*> Ref(U& object) : Ref(static_cast<T*>(&object)) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return lifetime.IsAlive() ? target : nullptr; }
     operator T*() const { return Get(); }

@@ -9,7 +9,7 @@ namespace tarnhill {
 
 /// A recipe for an object tree. Live objects can't be copied: whatever is made more than once has a template.
 struct Template {
-    std::string name;                        ///< Given to each root made from it.
+    std::string name;                         ///< Given to each root made from it.
     std::function<void(SceneObject&)> build;  ///< Fills in a fresh root.
 
     explicit operator bool() const { return static_cast<bool>(build); }
