@@ -1,6 +1,8 @@
 #include "support/Simulation.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/Calendar.h"
