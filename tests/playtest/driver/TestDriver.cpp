@@ -26,6 +26,9 @@ constexpr float kCloseEnough = 0.3f;  ///< Metres from where the car should stop
 constexpr float kShortOfLine = 1.2f;  ///< Metres between the nose and a stop line.
 constexpr float kSpeedometerMargin = 3;
 
+/// The start screen of free drive has a HUD too, but no controls.
+bool HasDrivingHud() { return UIManager::ui && UIManager::ui->onScreenUIPanel; }
+
 float FromSpeedometer(float reading) { return reading / VehicleControl::kSpeedPerMetrePerSecond; }
 
 /// The speed from which the car can still slow to `speed` within `distance`.
@@ -39,7 +42,7 @@ void TestDriver::Step() {
     hands.BeginFrame();
     GamePlayManager* level = GamePlayManager::gameManager;
     if (!level || !Course::current || AnswerScreens()) return;
-    const bool hasControls = UIManager::ui && UIManager::ui->onScreenUIPanel->ActiveInHierarchy();
+    const bool hasControls = HasDrivingHud() && UIManager::ui->onScreenUIPanel->ActiveInHierarchy();
     if (!hasControls || !level->myCar || !level->IsDriving() || Course::current->guide.stretches.empty()) {
         hands.LetGo();
         stop = {0, "the controls"};
@@ -57,7 +60,7 @@ bool TestDriver::AnswerScreens() {
         if (!hands.Tap(dialog.FindDescendant("OkButton")) && first) hands.Tap(&first->Owner());
         return true;
     }
-    if (UIManager::ui) return false;
+    if (HasDrivingHud()) return false;
     stop = {0, "the start pages"};
     if (!hands.Tap(Hands::ControlNamed("Next"))) hands.Tap(Hands::ControlNamed("Start"));
     return true;
