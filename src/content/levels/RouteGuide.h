@@ -37,6 +37,7 @@ struct SpeedCue {
     float from = 0, to = 0;
     float most = kInfinity;
     float least = 0;
+    bool isLapse = false;
 };
 
 /// Keep the nose behind `at`.
@@ -45,6 +46,7 @@ struct StopCue {
     float seconds = 0;              ///< Above 0: come to a full stop, for so long.
     std::function<bool()> isClear;  ///< If set: wait until it is true, unless it is too late to stop.
     bool isBarrier = false;         ///< Something is in the way, so even a careless driver waits.
+    bool isLapse = false;
 };
 
 /// Drive `offset` metres to the right of the route between `from` and `to`.
@@ -52,6 +54,7 @@ struct LaneCue {
     float from = 0, to = 0;
     float offset = 0;
     bool isBarrier = false;
+    bool isLapse = false;
 };
 
 /// Have this indicator on while the nose is between `from` and `to`.
@@ -67,6 +70,7 @@ struct PressCue {
 };
 
 /// A level's route, and what an attentive driver sees along it. Distances are metres from the start of the route.
+/// A cue marked `isLapse` is the opposite: the mistake that the place invites, which only a careless driver makes.
 struct RouteGuide {
     Pose start;
     std::vector<RouteStretch> stretches;

@@ -105,7 +105,7 @@ void TestDriver::FollowStretch(const RouteGuide& guide) {
     const bool changedCar = helm && helmCar.Get() != driven;
     if (!helm || changedCar) {
         std::vector<LaneCue> lanes = guide.lanes;
-        std::erase_if(lanes, [this](const LaneCue& lane) { return careless && !lane.isBarrier; });
+        std::erase_if(lanes, [this](const LaneCue& lane) { return !lane.isBarrier && lane.isLapse != careless; });
         const float from = changedCar ? guide.Project(car.middle, Progress()) : guide.stretches[stretchIndex].start;
         while (from > guide.stretches[stretchIndex].End()) ++stretchIndex;
         helm.emplace(guide.stretches[stretchIndex], lanes, car, from);
@@ -148,9 +148,8 @@ float TestDriver::CruisingSpeed(const RouteGuide& guide) const {
         const float inBend = std::sqrt(kCornering * car.grip / std::max(helm->BendAt(Progress() + ahead), 0.001f));
         speed = std::min(speed, ApproachSpeed(inBend, ahead - 2, braking));
     }
-    if (careless) return speed;
     for (const SpeedCue& cue : guide.speeds) {
-        if (Progress() - car.halfLength > cue.to) continue;
+        if (cue.isLapse != careless || Progress() - car.halfLength > cue.to) continue;
         const float allowed = FromSpeedometer(std::max(cue.most - kSpeedometerMargin, cue.most * 0.75f));
         speed = std::min(speed, ApproachSpeed(allowed, cue.from - Progress() - car.halfLength - 2, braking));
     }
@@ -181,7 +180,7 @@ Obstruction TestDriver::NextStop(const RouteGuide& guide, const GamePlayManager&
 std::optional<float> TestDriver::RoomBefore(const StopCue& cue, std::size_t index) {
     const float toLine = cue.at - Progress() - car.halfLength;
     const float room = toLine - kShortOfLine;
-    if ((careless && !cue.isBarrier) || toLine < -0.5f || toLine > Reach()) return std::nullopt;
+    if ((!cue.isBarrier && cue.isLapse != careless) || toLine < -0.5f || toLine > Reach()) return std::nullopt;
     if (cue.seconds > 0 && !stopsMade.contains(index)) {
         if (room < 2 * kCloseEnough && secondsAtRest >= cue.seconds) stopsMade.insert(index);
         return room;
