@@ -6,6 +6,7 @@
 #include "content/dialogs/Dialogs.h"
 #include "content/figures/Avatars.h"
 #include "content/gallery/FrameworkGallery.h"
+#include "content/garage/GarageScenes.h"
 #include "content/hud/Hud.h"
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
@@ -37,6 +38,7 @@ void RegisterGame() {
     RegisterHud();
     RegisterDriverFigures();
     RegisterMenus();
+    RegisterGarage();
     RegisterLevels();
 }
 

@@ -75,6 +75,11 @@ void ChooseInstructor(ScriptedPlayer& player) {
     player.Tap("InstructorRight");
 }
 
+void ChooseAvatar(ScriptedPlayer& player) {
+    player.Open("AvatarScene");
+    player.Tap("AvatarRight");
+}
+
 void OfferUpdate(ScriptedPlayer& player) {
     Qel::LatestAppVersion = Qel::ApplicationVersion() + 1;
     OpenHomeMenu(player);
@@ -101,6 +106,7 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"Alert", [](ScriptedPlayer&) { ShowNoInternetAlert(); }},
         {"Toast", [](ScriptedPlayer&) { Device::ShowToast("Signed in"); }},
         {"InstructorScene", ChooseInstructor},
+        {"AvatarScene", ChooseAvatar},
         {"Menu", FromMenu({})},
         {"Menu_Update", OfferUpdate},
         {"Tarnhill_Menu", FromMenu({}, 9)},

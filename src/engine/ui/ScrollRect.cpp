@@ -75,7 +75,8 @@ void ScrollRect::OnScroll(float notches) {
     if (!content) return;
     onBeginDrag.Raise();
     const Vec2 step = (vertical ? Vec2{0, -1} : Vec2{1, 0}) * notches * kUnitsPerNotch;
-    content->anchoredPosition = ClampContentPosition(content->anchoredPosition + step);
+    content->anchoredPosition += step;
+    if (movement != Movement::Unrestricted) content->anchoredPosition = ClampContentPosition(content->anchoredPosition);
     velocity = step;
     onEndDrag.Raise();
 }
