@@ -3,6 +3,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
+#include "engine/online/Online.h"
 #include "framework/core/GameManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
@@ -108,6 +109,11 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"InstructorScene", ChooseInstructor},
         {"AvatarScene", ChooseAvatar},
         {"Menu", FromMenu({})},
+        {"MoreGames_Menu", FromMenu({"MoreGamesTab"})},
+        {"Achievements", FromMenu({"MoreGamesTab", "ShowAchievements"})},
+        {"Advert_Consent", [](ScriptedPlayer&) { Online::Adverts().ShowConsentDialog(); }},
+        {"Advert_Interstitial", [](ScriptedPlayer&) { Online::Screens().ShowInterstitial([] {}); }},
+        {"Advert_Video", [](ScriptedPlayer&) { Online::RewardedVideos().Show({}); }},
         {"Menu_Update", OfferUpdate},
         {"Tarnhill_Menu", FromMenu({}, 9)},
         {"LevelSelect", FromMenu({"NOVICE"}, 8)},

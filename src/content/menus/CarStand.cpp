@@ -2,6 +2,7 @@
 
 #include "content/cars/CarModel.h"
 #include "content/lighting/LightingPresets.h"
+#include "content/services/CarPackages.h"
 #include "content/theme/Palette.h"
 #include "engine/core/Scenes.h"
 #include "engine/device/Screen.h"
@@ -24,13 +25,13 @@ class Turntable : public Component {
     void OnFrame() override { Owner().Rotate({0, 14 * Time::Delta(), 0}); }
 };
 
-/// A downloaded car has no model among the assets; the school's own car stands in for it.
+/// The school's own car stands in for one whose package is gone.
 void AddCar(SceneObject& stand) {
-    const auto modelOf = [](const std::string& car) { return "cars/" + car + "/model.json"; };
     std::string name = QelGameConstants::CurrentCar;
-    if (!Assets::Exists(modelOf(name))) name = QelGameConstants::DefaultCar;
+    std::optional<AssetField> looks = FindCarModel(name);
+    if (!looks) looks = FindCarModel(name = QelGameConstants::DefaultCar);
     SceneObject& car = stand.AddChild("Car");
-    const CarModel model = BuildCarModel(car, Assets::ReadJson(modelOf(name)));
+    const CarModel model = BuildCarModel(car, looks.value());
     if (const std::string paint = name + "currentColor"; QelGameConstants::CheckColor(paint)) {
         model.body->materials[CarModel::kPaintSlot]->color = QelGameConstants::GetSaveColor(paint).WithAlpha(1);
     }

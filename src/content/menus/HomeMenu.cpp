@@ -6,6 +6,7 @@
 #include "game/menus/home/MenuHelpers.h"
 #include "game/menus/interim/InterimScreenXPManager.h"
 #include "game/menus/startup/StartupPopups.h"
+#include "game/services/tables/LoadDynamicData.h"
 #include "game/state/CalculateXP.h"
 #include "game/state/QelGameConstants.h"
 
@@ -115,6 +116,7 @@ void BuildHomeMenu(Scene& scene) {
     AddTopBar(bars);
     MenuParts::AddBackFunction<MenuBackButtonFunction>(scene).MenuButtons = AddBottomBar(bars);
     AddUpdatePopup(scene.Add("UpdatePopup"));
+    scene.Add("LevelTables").Add<OnMenuLoadLevelData>();
 }
 
 }  // namespace tarnhill

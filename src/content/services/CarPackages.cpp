@@ -6,12 +6,15 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/ContentPackage.h"
 #include "engine/storage/Files.h"
+#include "game/services/packages/PackageFile.h"
 
 namespace tarnhill {
 namespace {
 
 /// Several times the largest description; it bounds the work that a package can ask for.
 constexpr std::size_t kMaxDocumentBytes = 64 << 10;
+
+std::string PackageCarSources() { return Assets::InstallRoot() + "/server/cars/"; }
 
 AssetField ReadDocument(const ContentPackage& package, const std::string& path) {
     const std::string* text = package.Find(path);
@@ -40,16 +43,34 @@ Template ReadPackageCar(const std::string& carName, const ContentPackage& packag
     }
 }
 
+std::optional<AssetField> FindCarModel(const std::string& carName) {
+    const std::string path = carName + "/model.json";
+    if (Assets::Exists("cars/" + path)) return Assets::ReadJson("cars/" + path);
+    const auto package = PackageFile(carName).Open();
+    if (!package || !ReadPackageCar(carName, *package)) return std::nullopt;
+    return ReadDocument(*package, path);
+}
+
+std::vector<std::string> SourceCarNames() {
+    std::vector<std::string> names = Assets::List("cars");
+    for (const std::string& name : Files::List(PackageCarSources())) names.push_back(name);
+    return names;
+}
+
+AssetField ReadSourceCar(const std::string& carName, const std::string& document) {
+    const std::string path = carName + "/" + document;
+    const std::optional<std::string> text = Files::Read(PackageCarSources() + path);
+    return text ? AssetField::Parse(*text, "server/cars/" + path) : Assets::ReadJson("cars/" + path);
+}
+
+Template SourceCarTemplate(const std::string& carName) {
+    return CarTemplate(carName, ReadSourceCar(carName, "model.json"), ReadSourceCar(carName, "tuning.json"));
+}
+
 void RegisterPackageCarTestCopies() {
-    const std::string folder = Assets::InstallRoot() + "/server/cars/";
-    for (const std::string& name : Files::List(folder)) {
-        Resources::RegisterTemplate("CarsPrefab/" + name, [folder, name](SceneObject& root) {
-            const auto read = [&](const char* file) {
-                const std::string path = folder + name + file;
-                return AssetField::Parse(Files::Read(path).value_or(""), path);
-            };
-            CarTemplate(name, read("/model.json"), read("/tuning.json")).build(root);
-        });
+    for (const std::string& name : Files::List(PackageCarSources())) {
+        Resources::RegisterTemplate("CarsPrefab/" + name,
+                                    [name](SceneObject& root) { SourceCarTemplate(name).build(root); });
     }
 }
 

@@ -5,8 +5,13 @@
 #include "content/theme/Motion.h"
 #include "content/theme/Theme.h"
 #include "engine/core/Scenes.h"
+#include "engine/device/Device.h"
 #include "engine/online/Online.h"
+#include "game/services/games/OnButtonClickGameCenter.h"
 #include "game/services/promotion/MoreGames.h"
+#include "game/services/rating/RateUs.h"
+#include "game/state/GameConstants.h"
+#include "game/state/QelGameConstants.h"
 #include "game/state/ServiceSettings.h"
 
 namespace tarnhill {
@@ -45,10 +50,26 @@ void AddPromotion(SceneObject& grid, MoreGamesManager& manager, int slot) {
     AddLabel(side, "Get", "MoreGames.Get", MiddleBand(-46, 64), kLabel);
 }
 
+/// Beside the heading: the achievements, the game's store page and the privacy policy.
+void AddStudioLinks(SceneObject& screen) {
+    SceneObject& row = AddRow(screen, "Links", Center(425, 232, 240, 60), 14, 1);
+    const Place place = Sized(62, 56);
+    const auto openStore = [] {
+        if (GameConstants::isNetConnected()) Device::OpenLink(QelGameConstants::RateUsLink());
+    };
+    SceneObject& rateUs = AddIconButton(row, "RateUs", "star", place, openStore, kAmber).Owner();
+    rateUs.SetActive(false);
+    rateUs.Add<RateUsButton>();
+    screen.Add<DynamicRateUs>().rateUsButton = rateUs;
+    AddIconButton(row, "ShowAchievements", "emoji_events", place, {}, kPurple).Owner().Add<OnButtonClickGameCenter>();
+    AddIconButton(row, "PrivacyPolicy", "privacy_tip", place, {}, kSlate).Owner().Add<OnButtonClickPrivacyPolicy>();
+}
+
 void BuildMoreGames(Scene& scene) {
     SceneObject& screen = AddCanvas(scene, "MoreGames", kOrderSection);
     auto& manager = screen.Add<MoreGamesManager>();
-    AddLabel(screen, "Heading", "MoreGames.Title", Center(0, 232, 900, 56), kTitle.Outlined());
+    AddLabel(screen, "Heading", "MoreGames.Title", Center(-135, 232, 820, 56), kTitle.Outlined().AlignLeft());
+    AddStudioLinks(screen);
     SceneObject& grid = AddGrid(screen, "Promotions", Center(0, -14, 1090, 420), 3, {350, 200}, 20);
     for (int slot = 1; slot <= PromotionCache::kAlsoPlaySlots; ++slot) AddPromotion(grid, manager, slot);
 }

@@ -117,7 +117,8 @@ Routine GameEventsManager::LoadEventDataOnline() {
     if (!request->Succeeded()) co_return Log::Warning("ERROR: {}", request->Error());
 
     const Json answer = Json::Parse(request->Body()).value_or(Json{});
-    EventDynamicDataUrl = answer["result"]["extras"]["event_dynamic_data_url"].AsString();
+    const std::string named = answer["result"]["extras"]["event_dynamic_data_url"].AsString();
+    if (!named.empty()) EventDynamicDataUrl = named;
     const std::string url = ServiceSettings::Resolve(EventDynamicDataUrl);
     std::string text;
     co_await TableDocument::Download(url, kBuiltInTable, text);

@@ -1,5 +1,6 @@
 #include "content/cars/CarModel.h"
 #include "content/cars/SimpleCar.h"
+#include "content/services/CarPackages.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -20,7 +21,7 @@ protected:
     }
 
     static CarModel Build(const std::string& name) {
-        return BuildCarModel(SceneObject::Create(name), Assets::ReadJson("cars/" + name + "/model.json"));
+        return BuildCarModel(SceneObject::Create(name), ReadSourceCar(name, "model.json"));
     }
 
     /// The box around the lit glass of a lamp.

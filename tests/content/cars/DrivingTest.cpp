@@ -1,6 +1,6 @@
 #include <deque>
 
-#include "content/cars/CarTemplate.h"
+#include "content/services/CarPackages.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -20,7 +20,7 @@ protected:
             SceneObject& ground = scene.Add("Ground");
             ground.tag = Tags::kStreet;
             ground.Add<PlaneCollider>();
-            car = Instantiate(CarTemplate(GetParam())).Require<VehicleControl>();
+            car = Instantiate(SourceCarTemplate(GetParam())).Require<VehicleControl>();
         });
         afterFrame.Subscribe([this] {
             worstTilt = std::max(worstTilt, Angle(car->Owner().Up(), kUp));
@@ -187,7 +187,7 @@ TEST_P(DrivingTest, SlidesWideOfABendOnLowGrip) {
     EXPECT_LT(turnOn(0.5f), gripping / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCar, DrivingTest, testing::ValuesIn(Assets::List("cars")),
+INSTANTIATE_TEST_SUITE_P(EveryCar, DrivingTest, testing::ValuesIn(SourceCarNames()),
                          [](const auto& car) { return car.param; });
 
 }  // namespace
