@@ -29,7 +29,7 @@ protected:
         RunFor(3.5f);
         int quietFrames = 0;
         ASSERT_TRUE(
-            RunUntil([&] { return (quietFrames = GetEngine().HasOpenWebRequests() ? 0 : quietFrames + 1) > 35; }));
+            RunUntil([&] { return (quietFrames = GetEngine().HasOpenWebRequests() ? 0 : quietFrames + 1) > 35; }, 120));
     }
 
     /// Later launches talk to `server`, which publishes the built tree unless it is told otherwise.

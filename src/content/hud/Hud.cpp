@@ -7,6 +7,7 @@
 #include "game/level/hud/HudWidgets.h"
 #include "game/level/hud/UIManager.h"
 #include "game/menus/startup/Instructors.h"
+#include "game/services/adverts/BannerComponents.h"
 
 namespace tarnhill {
 namespace {
@@ -33,6 +34,8 @@ void AddFreeDriveTally(SceneObject& panel) {
 }
 
 void BuildHud(Scene& scene, bool freeDrive) {
+    // First, so that the HUD can hide the banner again for a tutorial.
+    scene.Add("InGameBanner").Add<ShowHideAdbanner>().isInGame = true;
     SceneObject& screen = AddCanvas(scene, "HUD");
     UIManager& hud = screen.Add<UIManager>();
     SceneObject& panel = AddGroup(screen, "Controls");

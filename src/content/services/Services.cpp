@@ -52,7 +52,7 @@ void AddPromotion(SceneObject& grid, MoreGamesManager& manager, int slot) {
 
 /// Beside the heading: the achievements, the game's store page and the privacy policy.
 void AddStudioLinks(SceneObject& screen) {
-    SceneObject& row = AddRow(screen, "Links", Center(425, 232, 240, 60), 14, 1);
+    SceneObject& row = AddRow(screen, "Links", Center(425, 240, 240, 60), 14, 1);
     const Place place = Sized(62, 56);
     const auto openStore = [] {
         if (GameConstants::isNetConnected()) Device::OpenLink(QelGameConstants::RateUsLink());
@@ -68,7 +68,7 @@ void AddStudioLinks(SceneObject& screen) {
 void BuildMoreGames(Scene& scene) {
     SceneObject& screen = AddCanvas(scene, "MoreGames", kOrderSection);
     auto& manager = screen.Add<MoreGamesManager>();
-    AddLabel(screen, "Heading", "MoreGames.Title", Center(-135, 232, 820, 56), kTitle.Outlined().AlignLeft());
+    AddLabel(screen, "Heading", "MoreGames.Title", Center(-135, 238, 820, 56), kTitle.Outlined().AlignLeft());
     AddStudioLinks(screen);
     SceneObject& grid = AddGrid(screen, "Promotions", Center(0, -14, 1090, 420), 3, {350, 200}, 20);
     for (int slot = 1; slot <= PromotionCache::kAlsoPlaySlots; ++slot) AddPromotion(grid, manager, slot);
