@@ -2,14 +2,13 @@
 
 #include "engine/device/Device.h"
 #include "game/garage/catalogue/CatalogueFormats.h"
+#include "game/garage/catalogue/CatalogueVersions.h"
 #include "game/services/tables/TableDocument.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/SingleInstance.h"
 
 namespace tarnhill {
 namespace {
-
-constexpr const char* kBuiltInDocument = "Android/Avatar_Data_Oxa_android_1_1";
 
 PerLaunch<Event<>> onlineRebuild;
 
@@ -25,12 +24,12 @@ void AvatarDynamicData::LoadAvatarData() {
         StartRoutine(LoadValuesOnline());
 }
 
-void AvatarDynamicData::LoadValuesOffline() { PopulateValues(TableDocument::BuiltIn(kBuiltInDocument)); }
+void AvatarDynamicData::LoadValuesOffline() { PopulateValues(TableDocument::BuiltIn(kAvatarVersions.builtIn)); }
 
 Routine AvatarDynamicData::LoadValuesOnline() {
     const std::string url = QelGameConstants::AvatarsDynamicDataURL;
     std::string document;
-    co_await TableDocument::Download(url, kBuiltInDocument, document);
+    co_await TableDocument::Download(url, kAvatarVersions.builtIn, document);
     PopulateValues(document);
     QelGameConstants::isAvatarDynamicDataLoaded = true;
     onlineRebuild->Raise();

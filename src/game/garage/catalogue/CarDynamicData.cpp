@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "game/garage/catalogue/CatalogueFormats.h"
+#include "game/garage/catalogue/CatalogueVersions.h"
 #include "game/services/packages/LevelPackManager.h"
 #include "game/services/tables/TableDocument.h"
 #include "game/state/QelGameConstants.h"
@@ -15,8 +16,6 @@ namespace tarnhill {
 namespace {
 
 using Car = _DynamicCarProperties;
-
-constexpr const char* kBuiltInDocument = "Android/Car_Data_Oxa_android_1_1";
 
 PerLaunch<Event<>> onlineRebuild;
 
@@ -32,12 +31,12 @@ void CarDynamicData::LoadGarageData() {
         StartRoutine(LoadValuesOnline());
 }
 
-void CarDynamicData::LoadValuesOffline() { PopulateValues(TableDocument::BuiltIn(kBuiltInDocument), false); }
+void CarDynamicData::LoadValuesOffline() { PopulateValues(TableDocument::BuiltIn(kCarVersions.builtIn), false); }
 
 Routine CarDynamicData::LoadValuesOnline() {
     const std::string url = QelGameConstants::CarsDynamicDataURL;
     std::string document;
-    co_await TableDocument::Download(url, kBuiltInDocument, document);
+    co_await TableDocument::Download(url, kCarVersions.builtIn, document);
     PopulateValues(document, true);
     QelGameConstants::isCarsDynamicDataLoaded = true;
 }
