@@ -24,12 +24,22 @@ void Build(Course& course, const AssetField& feature) {
 }
 
 // One line for each family, in alphabetical order.
+void RegisterDecks();
+void RegisterEmergencies();
 void RegisterGuidance();
+void RegisterHandovers();
+void RegisterMachines();
+void RegisterObstacles();
 void RegisterPickups();
 void RegisterProps();
 
 void RegisterAll() {
+    RegisterDecks();
+    RegisterEmergencies();
     RegisterGuidance();
+    RegisterHandovers();
+    RegisterMachines();
+    RegisterObstacles();
     RegisterPickups();
     RegisterProps();
 }

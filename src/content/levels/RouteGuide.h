@@ -15,6 +15,7 @@ struct RouteStretch {
     City::Polyline path;
     bool reversing = false;
     float start = 0;
+    bool changesCar = false;  ///< It begins where another car stands, and not where the last stretch ended.
 
     float End() const { return start + path.Length(); }
 };

@@ -29,7 +29,8 @@ public:
         if (step.Has("through")) return Through(step);
         if (step.Has("to")) return To(step);
         if (step.Has("park")) return Park(step);
-        step.Fail("a step is one of drive, enter, leave, through, to and park");
+        if (step.Has("change")) return Change(step);
+        step.Fail("a step is one of drive, enter, leave, through, to, park and change");
     }
 
     RouteGuide Finish(const AssetField& level) {
@@ -76,6 +77,13 @@ private:
         const bool reversing = step.Bool("reverse", false);
         if (target.way && here.way && !reversing) return FollowRoad(step, target, step.Float("keep", 0));
         Approach(step, target, reversing, step.Float("keep", 0));
+    }
+
+    void Change(const AssetField& step) {
+        step.AllowOnly({"change"});
+        RequireRoadFinished(step);
+        here = ReadLocation(step["change"]);
+        changesCar = true;
     }
 
     void Park(const AssetField& step) {
@@ -223,8 +231,8 @@ private:
     }
 
     void Draw(const Polyline& path, bool reversing = false) {
-        if (guide.stretches.empty() || guide.stretches.back().reversing != reversing) {
-            guide.stretches.push_back({.reversing = reversing, .start = guide.Length()});
+        if (changesCar || guide.stretches.empty() || guide.stretches.back().reversing != reversing) {
+            guide.stretches.push_back({.reversing = reversing, .start = guide.Length(), .changesCar = std::exchange(changesCar, false)});
         }
         guide.stretches.back().path.Append(path);
         const Vec3 travel = Flat(path.DirectionAt(path.Length()));
@@ -234,6 +242,7 @@ private:
     RouteGuide guide;
     Location here;  ///< Faces as the car's nose does.
     std::vector<std::string> junctions;
+    bool changesCar = false;
 };
 
 }  // namespace

@@ -37,10 +37,7 @@ void SwitchCar::Switch() {
         car.SetEnabled(false);
         if (i != counter) continue;
 
-        if (GamePlayManager* level = GamePlayManager::gameManager) {
-            level->myCar = control;
-            level->myCarRigidbody = body;
-        }
+        if (GamePlayManager* level = GamePlayManager::gameManager) level->chagecarfortimetrial(*cars[i]);
         body.isKinematic = false;
         if (cam) cam->SetTarget(cars[i]);
         control.SetEnabled(true);

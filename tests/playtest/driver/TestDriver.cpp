@@ -86,6 +86,7 @@ bool TestDriver::GetReady(const Course& course) {
 void TestDriver::Drive(const RouteGuide& guide, GamePlayManager& level) {
     lastSpeed = car.speed;
     car = CarSense::Of(*level.myCar);
+    if (!UIManager::ui->brakeButton()->interactable) car.braking = car.coasting;
     secondsAtRest = std::abs(car.speed) < kRest ? secondsAtRest + Time::Delta() : 0;
     FollowStretch(guide);
     stop = NextStop(guide, level);
@@ -96,19 +97,18 @@ void TestDriver::Drive(const RouteGuide& guide, GamePlayManager& level) {
 }
 
 void TestDriver::FollowStretch(const RouteGuide& guide) {
-    const bool isDone = helm && guide.stretches[stretchIndex].End() - Progress() < kCloseEnough && secondsAtRest > 0.2f;
-    if (isDone && stretchIndex + 1 < guide.stretches.size()) {
-        ++stretchIndex;
-        helm.reset();
-    }
     VehicleControl* driven = GamePlayManager::gameManager->myCar;
-    const bool changedCar = helm && helmCar.Get() != driven;
-    if (!helm || changedCar) {
+    if (helm && stretchIndex + 1 < guide.stretches.size()) {
+        const bool hasArrived = guide.stretches[stretchIndex].End() - Progress() < kCloseEnough && secondsAtRest > 0.2f;
+        if (guide.stretches[stretchIndex + 1].changesCar ? helmCar.Get() != driven : hasArrived) {
+            ++stretchIndex;
+            helm.reset();
+        }
+    }
+    if (!helm) {
         std::vector<LaneCue> lanes = guide.lanes;
-        std::erase_if(lanes, [this](const LaneCue& lane) { return !lane.isBarrier && lane.isLapse != careless; });
-        const float from = changedCar ? guide.Project(car.middle, Progress()) : guide.stretches[stretchIndex].start;
-        while (from > guide.stretches[stretchIndex].End()) ++stretchIndex;
-        helm.emplace(guide.stretches[stretchIndex], lanes, car, from);
+        std::erase_if(lanes, [this](const LaneCue& lane) { return careless && !lane.isBarrier; });
+        helm.emplace(guide.stretches[stretchIndex], lanes, car, guide.stretches[stretchIndex].start);
         helmCar = driven;
         reversing = guide.stretches[stretchIndex].reversing;
     }

@@ -157,8 +157,8 @@ void Scenery::AddColliders(SceneObject& root) const {
     SceneObject& ground = root.AddChild("Street");
     ground.tag = Tags::kStreet;
     ground.layer = Layers::kGround;
-    ground.Add<PlaneCollider>();
-    ground.Add<MeshCollider>(floor);
+    if (hasGround) ground.Add<PlaneCollider>();
+    if (!floor->indices.empty()) ground.Add<MeshCollider>(floor);
 
     SceneObject& obstacles = root.AddChild("Obstacles");
     for (const Solid& solid : solids) {

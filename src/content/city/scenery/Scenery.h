@@ -42,6 +42,8 @@ using Model = std::function<void(MeshBuilder&, Detail)>;
 /// it, and meshes merged by cell that are built as they come into view.
 class Scenery {
 public:
+    bool hasGround = true;  ///< The level plane that the town stands on; off for scenery that is added to the town.
+
     /// A part of the ground, drawn in world space. It casts no shadow.
     void AddSurface(const Bounds& bounds, Model model);
     /// Something that stands, drawn in world space.
