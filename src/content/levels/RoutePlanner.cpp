@@ -232,7 +232,8 @@ private:
 
     void Draw(const Polyline& path, bool reversing = false) {
         if (changesCar || guide.stretches.empty() || guide.stretches.back().reversing != reversing) {
-            guide.stretches.push_back({.reversing = reversing, .start = guide.Length(), .changesCar = std::exchange(changesCar, false)});
+            guide.stretches.push_back(
+                {.reversing = reversing, .start = guide.Length(), .changesCar = std::exchange(changesCar, false)});
         }
         guide.stretches.back().path.Append(path);
         const Vec3 travel = Flat(path.DirectionAt(path.Length()));

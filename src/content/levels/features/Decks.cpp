@@ -31,7 +31,8 @@ void AddRail(City::Scenery& scenery, const Section& section, float x, Color colo
     scenery.AddWallSolid(section.Near(x), section.Far(x), kRailWidth, 1);
     scenery.AddStructure(Bounds::FromCenter(section.Near(x), Vec3{4 * kSection}), [=](MeshBuilder& mesh, City::Detail) {
         const float left = x - kRailWidth / 2, right = x + kRailWidth / 2;
-        section.Sweep(mesh.Paint(colour, 0.2f, 0.5f), {{left, 0}, {left, kRailHeight}, {right, kRailHeight}, {right, 0}});
+        section.Sweep(mesh.Paint(colour, 0.2f, 0.5f),
+                      {{left, 0}, {left, kRailHeight}, {right, kRailHeight}, {right, 0}});
     });
 }
 
@@ -39,10 +40,11 @@ void AddSlab(City::Scenery& scenery, const Section& section, float half, Color e
     MeshBuilder floor;
     section.Sweep(floor, {{-half, 0}, {half, 0}});
     scenery.AddFloor(floor.Data());
-    scenery.AddStructure(Bounds::FromCenter(section.Near(0), Vec3{2 * half + 4 * kSection}), [=](MeshBuilder& mesh, City::Detail) {
-        section.Sweep(mesh.Paint(kRoad.Shaded(0.9f), 0, 0.3f), {{-half, 0}, {half, 0}});
-        section.Sweep(mesh.Paint(edge), {{half, 0}, {half, -kSlab}, {-half, -kSlab}, {-half, 0}});
-    });
+    scenery.AddStructure(Bounds::FromCenter(section.Near(0), Vec3{2 * half + 4 * kSection}),
+                         [=](MeshBuilder& mesh, City::Detail) {
+                             section.Sweep(mesh.Paint(kRoad.Shaded(0.9f), 0, 0.3f), {{-half, 0}, {half, 0}});
+                             section.Sweep(mesh.Paint(edge), {{half, 0}, {half, -kSlab}, {-half, -kSlab}, {-half, 0}});
+                         });
 }
 
 /// Legs under a deck, unless the route runs beneath.

@@ -49,7 +49,8 @@ void Ice(Course& course, const AssetField& feature) {
     const auto limit = static_cast<float>(sheet.Add<SkidSign>().skidSpeedLimit);
     for (float along = 0; along < course.guide.Length(); ++along) {
         const Vec3 local = Inverse(middle.rotation) * (course.guide.PoseAt(along).position - middle.position);
-        if (Rect{-size / 2.f, size / 2.f}.Contains({local.x, local.z})) course.guide.speeds.push_back({along, along + 1, limit});
+        if (Rect{-size / 2.f, size / 2.f}.Contains({local.x, local.z}))
+            course.guide.speeds.push_back({along, along + 1, limit});
     }
     if (!feature.Bool("drawn", true)) return;
 

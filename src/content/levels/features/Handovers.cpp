@@ -1,4 +1,5 @@
-// Levels in which the player drives several cars, one after the other. The route's "change" steps say where each stands.
+// Levels in which the player drives several cars, one after the other. The route's "change" steps say where each
+// stands.
 
 #include <fmt/core.h>
 
@@ -95,8 +96,8 @@ void AddRelayClock(Scene& scene) {
     auto& clock = canvas.Add<RelayClock>();
     clock.face = Theme::AddShape(canvas, "Face", Theme::Top(-150, 84, 150, 52), Theme::kGlass, 26).Owner();
     Theme::AddIcon(*clock.face, "timer", Theme::Left(12, 0, 34, 34));
-    clock.reading = Theme::AddLabel(*clock.face, "Time", Theme::Literal(), Theme::Right(12, 0, 90, 44),
-                                    Theme::kHeading.In(kWhite));
+    clock.reading =
+        Theme::AddLabel(*clock.face, "Time", Theme::Literal(), Theme::Right(12, 0, 90, 44), Theme::kHeading.In(kWhite));
 }
 
 /// Every bay hands over to the next car, and adds that leg's "seconds" to the clock.
@@ -120,7 +121,8 @@ void Relay(Course& course, const AssetField& feature) {
         level.tt = relay;
         for (MainParker* spot : level.allParkings) {
             // The camera glides on from the car that has just arrived.
-            spot->VehicleParked.Subscribe(&relay, [&relay, &level] { relay.tag->Owner().SetPose(level.myCarRigidbody->Owner().GetPose()); });
+            spot->VehicleParked.Subscribe(
+                &relay, [&relay, &level] { relay.tag->Owner().SetPose(level.myCarRigidbody->Owner().GetPose()); });
         }
         AddRelayClock(scene);
     });

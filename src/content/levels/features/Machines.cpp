@@ -65,7 +65,9 @@ void DrawTrack(MeshBuilder& mesh, float depth) {
 const MachineKind kForklift{
     {1.3f, 2.1f, 3},
     {0, 1.1f, 0.2f},
-    [](float share) { return Pose{kRight * Lerp(kReach, -0.5f, ThereAndBack(share)), Euler(0, -90, 0)}; },
+    [](float share) {
+        return Pose{kRight * Lerp(kReach, -0.5f, ThereAndBack(share)), Euler(0, -90, 0)};
+    },
     [](MeshBuilder& mesh) {
         mesh.Paint(kYellowPaint, 0.3f, 0.3f).BevelledBox({0, 0.7f, -0.4f}, {1.2f, 0.85f, 1.8f}, 0.12f);
         mesh.Box({0, 2.1f, -0.25f}, {1.15f, 0.08f, 1.2f}).Paint(kIron).Block({0, 1.1f, -0.55f}, {0.55f, 0.55f, 0.2f});
@@ -82,7 +84,9 @@ const MachineKind kForklift{
 const MachineKind kGate{
     {5, 1.5f, 0.25f},
     {0, 0.85f, 0},
-    [](float share) { return Pose{kRight * Lerp(kReach, 0, ThereAndBack(share)), {}}; },
+    [](float share) {
+        return Pose{kRight * Lerp(kReach, 0, ThereAndBack(share)), {}};
+    },
     [](MeshBuilder& mesh) {
         for (float y : {0.3f, 1.5f}) DrawHazardBar(mesh, {-2.5f, y, 0}, {2.5f, y, 0}, Vec2{0.25f});
         for (float x = -2.4f; x < 2.5f; x += 0.4f) mesh.Paint(kRed, 0, 0.4f).Block({x, 0.3f, 0}, {0.1f, 1.2f, 0.1f});
@@ -92,45 +96,52 @@ const MachineKind kGate{
         DrawTrack(mesh, 0.6f);
     }};
 
-const MachineKind kHoist{
-    {2.4f, 2.4f, 6},
-    {0, 1.2f, 0},
-    [](float share) { return Pose{kUp * Lerp(4.6f, 0.1f, ThereAndBack(share)), Euler(0, 90, 0)}; },
-    [](MeshBuilder& mesh) {
-        DrawContainer(mesh, Detail::Near, 2);
-        DrawHazardBar(mesh, {0, 2.55f, -2.8f}, {0, 2.55f, 2.8f}, {1.2f, 0.3f});
-        for (float z : {-2.f, 2.f}) mesh.Paint(kIron).Block({0, 2.6f, z}, {0.1f, 6, 0.1f});
-    },
-    [](MeshBuilder& mesh) {
-        mesh.Paint(kYellowPaint, 0, 0.3f).Box(kUp * 8.7f, {11, 0.9f, 1.4f}).BothSides([&] {
-            for (float z : {-1.2f, 1.2f}) mesh.Beam({5, 0, z}, {5, 8.4f, z / 3}, Vec2{0.4f});
-        });
-        DrawTrack(mesh, 2.8f);
-    }};
+const MachineKind kHoist{{2.4f, 2.4f, 6},
+                         {0, 1.2f, 0},
+                         [](float share) {
+                             return Pose{kUp * Lerp(4.6f, 0.1f, ThereAndBack(share)), Euler(0, 90, 0)};
+                         },
+                         [](MeshBuilder& mesh) {
+                             DrawContainer(mesh, Detail::Near, 2);
+                             DrawHazardBar(mesh, {0, 2.55f, -2.8f}, {0, 2.55f, 2.8f}, {1.2f, 0.3f});
+                             for (float z : {-2.f, 2.f}) mesh.Paint(kIron).Block({0, 2.6f, z}, {0.1f, 6, 0.1f});
+                         },
+                         [](MeshBuilder& mesh) {
+                             mesh.Paint(kYellowPaint, 0, 0.3f).Box(kUp * 8.7f, {11, 0.9f, 1.4f}).BothSides([&] {
+                                 for (float z : {-1.2f, 1.2f}) mesh.Beam({5, 0, z}, {5, 8.4f, z / 3}, Vec2{0.4f});
+                             });
+                             DrawTrack(mesh, 2.8f);
+                         }};
 
 const MachineKind kSweeper{
     {5.2f, 0.4f, 0.4f},
     {2.6f, 0.8f, 0},
-    [](float share) { return Pose{kRight * 3.6f, Euler(0, SmoothStep(0, 360, share), 0)}; },
+    [](float share) {
+        return Pose{kRight * 3.6f, Euler(0, SmoothStep(0, 360, share), 0)};
+    },
     [](MeshBuilder& mesh) {
         DrawHazardBar(mesh, kUp * 0.8f, {5.2f, 0.8f, 0}, Vec2{0.4f});
         mesh.Paint(kRed, 0.3f, 0.5f).Lathe({{0.55f, 0.4f}, {0.55f, 1.2f}, {0, 1.6f}}, 8, Shading::Flat);
     },
-    [](MeshBuilder& mesh) { mesh.Push(kRight * 3.6f).Paint(kIron).Lathe({{0.8f, 0}, {0.6f, 0.4f}, {0, 0.4f}}, 8).Pop(); }};
-
-const MachineKind kPosts{
-    {4, 1, 0.35f},
-    {0, 0.5f, 0},
-    [](float share) { return Pose{kUp * Lerp(-1.15f, 0, ThereAndBack(share)), {}}; },
     [](MeshBuilder& mesh) {
-        for (float x = -1.8f; x < 2; x += 0.9f) {
-            mesh.Paint(kSteel, 0.5f, 0.3f).Cylinder({x, 0, 0}, {x, 0.8f, 0}, 0.17f);
-            mesh.Paint(kRed, 0, 1).Cylinder({x, 0.8f, 0}, {x, 1, 0}, 0.18f);
-        }
-    },
-    [](MeshBuilder& mesh) {
-        for (float x = -1.8f; x < 2; x += 0.9f) mesh.Paint(kYellowPaint, 0, 0.5f).Disc({x, 0.04f, 0}, 0.28f);
+        mesh.Push(kRight * 3.6f).Paint(kIron).Lathe({{0.8f, 0}, {0.6f, 0.4f}, {0, 0.4f}}, 8).Pop();
     }};
+
+const MachineKind kPosts{{4, 1, 0.35f},
+                         {0, 0.5f, 0},
+                         [](float share) {
+                             return Pose{kUp * Lerp(-1.15f, 0, ThereAndBack(share)), {}};
+                         },
+                         [](MeshBuilder& mesh) {
+                             for (float x = -1.8f; x < 2; x += 0.9f) {
+                                 mesh.Paint(kSteel, 0.5f, 0.3f).Cylinder({x, 0, 0}, {x, 0.8f, 0}, 0.17f);
+                                 mesh.Paint(kRed, 0, 1).Cylinder({x, 0.8f, 0}, {x, 1, 0}, 0.18f);
+                             }
+                         },
+                         [](MeshBuilder& mesh) {
+                             for (float x = -1.8f; x < 2; x += 0.9f)
+                                 mesh.Paint(kYellowPaint, 0, 0.5f).Disc({x, 0.04f, 0}, 0.28f);
+                         }};
 
 SceneObject& AddLamp(Course& course, const Pose& post, float height, Color colour) {
     SceneObject& lamp = course.Add("Lamp", Within(post, {0, height, -0.2f}));

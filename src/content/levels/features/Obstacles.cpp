@@ -135,7 +135,8 @@ void Arch(Course& course, const AssetField& feature) {
     for (float side : {-0.5f, 0.5f}) {
         obstacles.scenery.AddPostSolid(Within(pose, kRight * (side * width)).position, 0.25f, 5);
     }
-    const auto draw = [width, text = feature["text"].String(), colour = feature.Colour("colour", kBlue)](MeshBuilder& mesh, Detail) {
+    const auto draw = [width, text = feature["text"].String(), colour = feature.Colour("colour", kBlue)](
+                          MeshBuilder& mesh, Detail) {
         mesh.Paint(kTrim, 0, 0.3f).BothSides([&] { mesh.Block({width / 2, 0, 0}, {0.45f, 6.1f, 0.45f}); });
         mesh.Paint(colour, 0, 0.7f).Box(kUp * 5.3f, {width, 1.3f, 0.3f});
         for (float heading : {0.f, 180.f}) {

@@ -34,8 +34,9 @@ bool ObstacleCourse::HasRoom(const Pose& base, Vec3 size, float clearance) const
         if (std::abs(offset.x) > reach || std::abs(offset.z) > reach) return false;
         return offset.y < size.y + kDeckThickness && offset.y > -kHeadroom && wanted.DistanceTo(point) < clearance;
     };
-    return std::ranges::none_of(routePoints, blocksRoute) &&
-           std::ranges::none_of(taken, [&](const Footprint& other) { return wanted.Reaches(other) || other.Reaches(wanted); });
+    return std::ranges::none_of(routePoints, blocksRoute) && std::ranges::none_of(taken, [&](const Footprint& other) {
+               return wanted.Reaches(other) || other.Reaches(wanted);
+           });
 }
 
 Polyline ObstacleCourse::WithOverhang(const RouteStretch& stretch) {

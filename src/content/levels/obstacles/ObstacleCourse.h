@@ -41,7 +41,9 @@ private:
 };
 
 /// `pose` without its slope.
-inline Pose Upright(const Pose& pose) { return {pose.position, LookRotation(Normalized(Flat(pose.rotation * kForward)))}; }
+inline Pose Upright(const Pose& pose) {
+    return {pose.position, LookRotation(Normalized(Flat(pose.rotation * kForward)))};
+}
 
 /// A distance along the route, given as metres (negative from the end) or as a location.
 float ReadAlong(const Course& course, const AssetField& field);

@@ -138,7 +138,8 @@ void Stall(MeshBuilder& mesh, Detail detail, int variant) {
         const float z = (stripe - (kStripes - 1) / 2.f) * kStripe;
         mesh.Paint(stripe % 2 ? kTrim : Bright(variant)).Block({0, 2, z}, {1.7f, 0.45f, kStripe}, {0.05f, 1});
         if (detail != Detail::Near || stripe % 2) continue;
-        mesh.Paint(Bright(variant * 7 + stripe).Shaded(1.2f)).Block({0, 0.8f, z + 0.2f}, {1.3f, 0.22f, 0.7f}, Vec2{0.8f});
+        mesh.Paint(Bright(variant * 7 + stripe).Shaded(1.2f))
+            .Block({0, 0.8f, z + 0.2f}, {1.3f, 0.22f, 0.7f}, Vec2{0.8f});
     }
 }
 
@@ -208,7 +209,8 @@ void Tenement(MeshBuilder& mesh, Detail, int variant) {
         const Vec3 out = HeadingDirection(90.f * (window % 4));
         const Vec3 middle = out * 3.03f + RightOf(out) * (window / 4 % 2 ? 1.4f : -1.4f);
         const bool isLit = random.Chance(0.5f);
-        mesh.Paint(isLit ? kLampLight : kGlass, 0.5f, isLit).Panel(middle + kUp * (1.6f + 2.8f * (window / 8)), {1, 1.3f}, out);
+        mesh.Paint(isLit ? kLampLight : kGlass, 0.5f, isLit)
+            .Panel(middle + kUp * (1.6f + 2.8f * (window / 8)), {1, 1.3f}, out);
     }
 }
 
@@ -224,7 +226,9 @@ void Bus(MeshBuilder& mesh, Detail, int variant) {
     model.AppendParked(mesh, Mat4{1}, model.paint);
 }
 
-void Lorry(MeshBuilder& mesh, Detail, int variant) { SimpleCar::Get("Lorry").AppendParked(mesh, Mat4{1}, Bright(variant)); }
+void Lorry(MeshBuilder& mesh, Detail, int variant) {
+    SimpleCar::Get("Lorry").AppendParked(mesh, Mat4{1}, Bright(variant));
+}
 
 constexpr PropKind kKinds[] = {
     {"bale", {0.8f, 0.7f, 1.4f}, 1.55f, Bale},
