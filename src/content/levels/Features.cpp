@@ -30,8 +30,18 @@ void RegisterGuidance();
 void RegisterHandovers();
 void RegisterMachines();
 void RegisterObstacles();
+void RegisterBusyJunctions();
+void RegisterGuidance();
+void RegisterLaneDiscipline();
+void RegisterMovingScenery();
+void RegisterOtherVehicles();
 void RegisterPickups();
 void RegisterProps();
+void RegisterRestrictedAreas();
+void RegisterRoadWorks();
+void RegisterSpeedStretches();
+void RegisterTowing();
+void RegisterWorkingStops();
 
 void RegisterAll() {
     RegisterDecks();
@@ -40,8 +50,18 @@ void RegisterAll() {
     RegisterHandovers();
     RegisterMachines();
     RegisterObstacles();
+    RegisterBusyJunctions();
+    RegisterGuidance();
+    RegisterLaneDiscipline();
+    RegisterMovingScenery();
+    RegisterOtherVehicles();
     RegisterPickups();
     RegisterProps();
+    RegisterRestrictedAreas();
+    RegisterRoadWorks();
+    RegisterSpeedStretches();
+    RegisterTowing();
+    RegisterWorkingStops();
 }
 
 }  // namespace tarnhill::Features

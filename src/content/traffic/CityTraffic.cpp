@@ -5,6 +5,7 @@
 #include "content/rules/TrafficLights.h"
 #include "content/traffic/Vehicles.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -72,9 +73,9 @@ std::shared_ptr<TrafficNetwork> BuildNetwork(const std::vector<const City::Way*>
     return network;
 }
 
-SimpleTrafficCar& AddCar(SceneObject& parent, int index) {
-    const std::vector<std::string>& everyday = SimpleCar::EverydayNames();
-    const std::string name = index % 9 == 4 ? "Taxi" : everyday[index % everyday.size()];
+}  // namespace
+
+SimpleTrafficCar& AddTrafficCar(SceneObject& parent, const std::string& name) {
     const SimpleCar& model = SimpleCar::Get(name);
     SceneObject& object = parent.AddChild(name);
     object.layer = Layers::kTraffic;
@@ -96,7 +97,21 @@ SimpleTrafficCar& AddCar(SceneObject& parent, int index) {
     return car;
 }
 
-}  // namespace
+void StandInTraffic(SimpleTrafficCar& car, Vec3 place) {
+    const auto gap = [place](const TrafficLane& lane) {
+        return lane.IsInJunction() ? kInfinity : Distance(lane.path.PointAt(lane.path.Project(place)), place);
+    };
+    TrafficLane& lane = *std::ranges::min_element(Scenes::FindComponent<TrafficSpawner>()->network->lanes, {}, gap);
+    car.PlaceOn(lane, lane.path.Project(place));
+    car.SetEnabled(false);
+    car.Owner().SetActive(true);
+}
+
+void ReleaseIntoTraffic(SimpleTrafficCar& car) {
+    StandInTraffic(car, car.Owner().Position());  // Restarts the clock by which a car that stands is taken away.
+    car.SetEnabled(true);
+    Scenes::FindComponent<TrafficSpawner>()->cars.emplace_back(car);
+}
 
 void BuildCityTraffic(Scene& scene, float density, const std::vector<const City::Way*>& closed) {
     if (density <= 0) return;
@@ -106,8 +121,11 @@ void BuildCityTraffic(Scene& scene, float density, const std::vector<const City:
     auto& spawner = area.Add<TrafficSpawner>();
     spawner.network = BuildNetwork(closed);
     SceneObject& container = scene.Add("TrafficCarsContainer");
-    for (int index = 0; index < RoundToInt(density * kCarsAtRushHour); ++index)
-        spawner.cars.emplace_back(AddCar(container, index));
+    const std::vector<std::string>& everyday = SimpleCar::EverydayNames();
+    for (int index = 0; index < RoundToInt(density * kCarsAtRushHour); ++index) {
+        spawner.cars.emplace_back(
+            AddTrafficCar(container, index % 9 == 4 ? "Taxi" : everyday[index % everyday.size()]));
+    }
 }
 
 }  // namespace tarnhill

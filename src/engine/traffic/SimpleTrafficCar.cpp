@@ -73,7 +73,15 @@ void SimpleTrafficCar::OnPhysicsStep() {
 }
 
 void SimpleTrafficCar::PlanAhead() {
-    while (ahead.size() < 3 && !ahead.back()->next.empty()) ahead.push_back(Random().Pick(ahead.back()->next));
+    const auto isOnItinerary = [this](const TrafficLane* lane) {
+        const Vec3 end = lane->path.Points().back();
+        return !itinerary.IsEmpty() && Distance(itinerary.PointAt(itinerary.Project(end)), end) < 1;
+    };
+    while (ahead.size() < 3 && !ahead.back()->next.empty()) {
+        const std::vector<TrafficLane*>& choices = ahead.back()->next;
+        const auto planned = std::ranges::find_if(choices, isOnItinerary);
+        ahead.push_back(planned != choices.end() ? *planned : Random().Pick(choices));
+    }
 }
 
 void SimpleTrafficCar::Advance(float metres) {

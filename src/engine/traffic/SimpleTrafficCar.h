@@ -18,6 +18,7 @@ public:
     LayerMask obstacleLayers = 0;
     /// Bodies on these layers, such as the player's, have the right of way and aren't overtaken.
     LayerMask priorityLayers = 0;
+    Polyline itinerary;  ///< Where this line goes on from a junction, the car takes that way instead of any.
 
     void PlaceOn(TrafficLane& lane, float distance);
     /// Gives up its claim on a junction; call it before the car is put away.

@@ -10,9 +10,27 @@ struct Lesson {
 };
 
 constexpr Lesson kLessons[] = {
-    {1, "PLEASE PUT ON YOUR SEATBELTS!!"}, {2, "USE CORRECT BLINKERS AT CROSS ROADS!"},
-    {3, "OOPS! YOU MISSED A ROAD SIGN!"},  {4, "YOU RAN A RED LIGHT!"},
+    {1, "PLEASE PUT ON YOUR SEATBELTS!!"},
+    {2, "USE CORRECT BLINKERS AT CROSS ROADS!"},
+    {3, "OOPS! YOU MISSED A ROAD SIGN!"},
+    {4, "YOU RAN A RED LIGHT!"},
     {5, "SPEED LIMIT EXCEEDED!"},
+    {23, "KEEP RIGHT NOT FOLLOWED!"},
+    {24, "STAY WITHIN THE SPEED BAND!"},
+    {25, "MAINTAIN HOVL"},
+    {26, "EMERGENCY SIGNAL!"},
+    {27, "DON'T BLOCK THE BOX!"},
+    {28, "CENTER LANE ONLY!"},
+    {29, "THE FLAGGER SAID STOP!"},
+    {30, "TOO FAST FOR A FLOODED ROAD!"},
+    {31, "SIGNAL NOT FOLLOWED!"},
+    {32, "TOO FAST ON THE BRIDGE!"},
+    {33, "MAINTAIN DISTANCE FROM THE TRUCK!"},
+    {34, "LOADING ZONE!"},
+    {35, "TOO FAST FOR THE SCALE!"},
+    {37, "WAIT FOR YOUR PASSENGERS!"},
+    {38, "TOO FAST BELOW THE CLIFF!"},
+    {40, "TOO FAST WITH A TRAILER!"},
 };
 
 class CarelessDrivingTest : public GameTest, public testing::WithParamInterface<Lesson> {};

@@ -71,7 +71,10 @@ private:
             hud = UIManager::ui;
             hud->BannerShown.Subscribe(this,
                                        [this](int reward, const std::string& reason) { NoteBanner(reward, reason); });
-            hud->NotificationShown.Subscribe(this, [this](const std::string& words) { Trace("says: " + words); });
+            hud->NotificationShown.Subscribe(this, [this](const std::string& words) {
+                Trace("says: " + words);
+                result.remarks.push_back(words);
+            });
         }
         if (level->myCar && !level->myCar->Sibling<CrashWitness>()) {
             level->myCar->Owner().Add<CrashWitness>().Crashed.Subscribe(this, [this](const std::string& what) {

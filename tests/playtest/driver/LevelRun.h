@@ -22,6 +22,7 @@ struct LevelResult {
     int crashes = 0;    ///< Including those that cost no health.
     float seconds = 0;
     std::vector<std::string> reasons;  ///< Of the penalty banners, each once.
+    std::vector<std::string> remarks;  ///< What the instructor said.
     std::string failure;               ///< Why it wasn't won.
 
     std::string ToJson() const;

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
+#include "game/level/rules/TimedZones.h"
 
 namespace tarnhill {
 namespace {
@@ -22,6 +23,10 @@ const Collider* FindBetween(const Lookout& look, float from, float to) {
     middle.position.y += 1;
     const float width = 2 * look.car.halfWidth;
     auto found = Physics::OverlapBox(middle, {width + 0.4f, 1.2f, to - from}, MoverLayers(look.mindsWalkers));
+    if (found.empty() && look.mindsWalkers) {
+        found = Physics::OverlapBox(middle, {width, 1.2f, to - from}, MaskOf(Layers::kRuleTriggers), Triggers::Include);
+        std::erase_if(found, [](const Collider* volume) { return !volume->Sibling<NoZoneTrigger>(); });
+    }
     if (found.empty()) found = Physics::OverlapBox(middle, {width * 0.6f, 1.2f, to - from}, Layers::kSceneryMask);
     return found.empty() ? nullptr : found.front();
 }

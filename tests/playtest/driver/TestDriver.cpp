@@ -140,13 +140,13 @@ float TestDriver::CruisingSpeed(const RouteGuide& guide) const {
         return Progress() > leg.start - 1 && (leg.turn ? Progress() < leg.end + 60 : Progress() < leg.end);
     });
     float speed = isOnRoad ? kTopSpeed : kOffRoadSpeed;
-    for (const SpeedCue& cue : guide.speeds) {
-        const bool applies = cue.least > 0 && Progress() > cue.from - Reach() && Progress() - car.halfLength < cue.to;
-        if (applies) speed = std::max(speed, FromSpeedometer(cue.least + 2 * kSpeedometerMargin));
-    }
     for (float ahead = -2; ahead < Reach(); ahead += 1) {
         const float inBend = std::sqrt(kCornering * car.grip / std::max(helm->BendAt(Progress() + ahead), 0.001f));
         speed = std::min(speed, ApproachSpeed(inBend, ahead - 2, braking));
+    }
+    for (const SpeedCue& cue : guide.speeds) {
+        const bool applies = cue.least > 0 && Progress() > cue.from - Reach() && Progress() - car.halfLength < cue.to;
+        if (applies) speed = std::max(speed, FromSpeedometer(cue.least + 2 * kSpeedometerMargin));
     }
     for (const SpeedCue& cue : guide.speeds) {
         if (cue.isLapse != careless || Progress() - car.halfLength > cue.to) continue;

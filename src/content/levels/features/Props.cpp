@@ -1,5 +1,7 @@
 // Solid things that a level stands in the city.
 
+#include "content/levels/features/Props.h"
+
 #include "content/city/Signs.h"
 #include "content/levels/Features.h"
 #include "content/levels/RoutePlanner.h"
@@ -41,14 +43,7 @@ void Cones(Course& course, const AssetField& feature) {
         }
         if (feet.size() > 1) feet = RoundedPath(feet, feature.Float("radius", 0)).Sample(spacing);
     }
-    const MeshPtr mesh = ConeMesh();
-    const MaterialPtr material = Material::Lit();
-    for (Vec3 foot : feet) {
-        SceneObject& cone = course.Add("Cone", {foot, {}});
-        cone.layer = Layers::kProps;
-        cone.Add<MeshRenderer>(mesh, material).isStatic = true;
-        cone.Add<BoxCollider>(Vec3{0.26f, kConeHeight, 0.26f}, Vec3{0, kConeHeight / 2, 0});
-    }
+    AddCones(course, feet);
 }
 
 /// A post with one or more signs, facing those who travel as the location does.
@@ -61,6 +56,17 @@ void Signs(Course& course, const AssetField& feature) {
 }
 
 }  // namespace
+
+void AddCones(Course& course, const std::vector<Vec3>& feet) {
+    const MeshPtr mesh = ConeMesh();
+    const MaterialPtr material = Material::Lit();
+    for (Vec3 foot : feet) {
+        SceneObject& cone = course.Add("Cone", {foot, {}});
+        cone.layer = Layers::kProps;
+        cone.Add<MeshRenderer>(mesh, material).isStatic = true;
+        cone.Add<BoxCollider>(Vec3{0.26f, kConeHeight, 0.26f}, Vec3{0, kConeHeight / 2, 0});
+    }
+}
 
 void RegisterProps() { Register({{"cones", Cones}, {"sign", Signs}}); }
 

@@ -1,0 +1,191 @@
+// What a junction with lights can have besides: a yellow box with a queue beyond it, and a red-light camera.
+
+#include "content/dialogs/Dialogs.h"
+#include "content/levels/features/Staging.h"
+#include "content/rules/TrafficLights.h"
+#include "content/sounds/Sounds.h"
+#include "content/traffic/CityTraffic.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/PerLaunch.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/traffic/SimpleTrafficCar.h"
+#include "game/Layers.h"
+#include "game/level/rules/EnforcementCameras.h"
+#include "game/level/rules/OneWay.h"
+#include "game/level/rules/SpecialZones.h"
+#include "game/level/rules/SpeedLimits.h"
+
+namespace tarnhill::Features {
+namespace {
+
+constexpr Vec2 kPhotoSize{512, 288};
+
+/// The camera that took the last picture, for the popup to show.
+PerLaunch<Ref<Camera>> lastCamera;
+
+/// The leg on which the route comes to the lights at the end of the feature's "way".
+const RoadLeg& LegToLights(const Course& course, const AssetField& feature) {
+    const City::Way& way = ReadWayName(feature["way"]);
+    for (const RoadLeg& leg : course.guide.legs) {
+        if (leg.way == &way && leg.turn && way.control == City::Control::Signals) return leg;
+    }
+    feature["way"].Fail("the route must pass a traffic light at its end");
+}
+
+/// Whether a vehicle stands or crawls on this part of the route.
+bool IsJammed(const RouteGuide& guide, RouteSpan span) {
+    constexpr float kFlowingSpeed = 3;
+    const Pose middle = Moved(guide.PoseAt((span.from + span.to) / 2), kUp);
+    return std::ranges::any_of(
+        Physics::OverlapBox(middle, {2, 1.4f, span.Length()}, MaskOf(Layers::kTraffic)),
+        [](const Collider* vehicle) { return vehicle->AttachedBody()->Speed() < kFlowingSpeed; });
+}
+
+/// Cars that stand in every lane beyond the junction until the player has sat through some green at the line.
+void AddQueue(Course& course, const RoadLeg& leg, const City::Way& beyond) {
+    constexpr float kGreenSeconds = 2;
+    const char* const models[] = {"Van", "Hatchback", "Taxi", "Estate"};
+    std::vector<SimpleTrafficCar*> cars;
+    std::vector<Vec3> places;
+    for (const City::Lane& lane : beyond.lanes) {
+        for (float along : {1.f, 8.f}) {
+            cars.push_back(&AddTrafficCar(course.Owner(), models[cars.size() % std::size(models)]));
+            places.push_back(lane.path.PointAt(along));
+        }
+    }
+    course.AddGate("Queue Forms", std::max(leg.start - 25, 4.f), 30).Add<CarEvent>().entered = [cars, places] {
+        for (std::size_t index = 0; index < cars.size(); ++index) StandInTraffic(*cars[index], places[index]);
+    };
+    SceneObject& approach = course.AddGate("Queue Clears", leg.end - 20, 20);
+    approach.Add<CarEvent>().entered = [&approach, cars, way = leg.way] {
+        const auto hasWaited = [green = 0.f, light = SignalFor(*way)]() mutable {
+            if (light->InvitesTraffic()) green += Time::Delta();
+            return green > kGreenSeconds;
+        };
+        When(approach, hasWaited, [cars] {
+            for (SimpleTrafficCar* car : cars) ReleaseIntoTraffic(*car);
+        });
+    };
+}
+
+/// The route must go straight across. Standing in the junction breaks the rule.
+void YellowBox(Course& course, const AssetField& feature) {
+    constexpr float kCrosswalk = 4.5f;
+    constexpr float kRoomNeeded = 12;
+    feature.AllowOnly({"type", "way"});
+    const RoadLeg& leg = LegToLights(course, feature);
+    const City::Junction& junction = *leg.way->to;
+    if (!junction.hasYellowBox || leg.turn != City::Turn::Straight || course.file.traffic <= 0) {
+        feature.Fail("it needs traffic, and a route that goes straight over a yellow box");
+    }
+    auto& box =
+        AddRuleVolume(course.Owner(), "Yellow Box", {junction.position, {}}, (junction.halfSize - kCrosswalk) * 2.f)
+            .Add<MinSpeedLimit>();
+    box.speedLimit = 2;
+    box.isDontBlockRoad = true;
+    course.countedRules += 1;
+
+    const RoadLeg& next = *std::next(&leg);
+    AddQueue(course, leg, *next.way);
+    const RouteSpan needed{leg.end + 2, next.start + kRoomNeeded};
+    course.guide.stops.push_back(
+        {.at = leg.end, .isClear = [&course, needed] { return !IsJammed(course.guide, needed); }});
+}
+
+/// A camera on a pole that looks at the stop line. The result takes a picture and shows it.
+std::function<void()> AddCameraPole(Course& course, const City::Way& way) {
+    constexpr float kHeight = 3.9f;
+    MeshBuilder mesh;
+    mesh.Paint(Color::Hex(0x8D96A0), 0.3f).Cylinder({}, kUp * kHeight, 0.09f, 6);
+    SceneObject& pole =
+        AddSolidModel(course, "Red-light Camera", way.RoadsidePose(way.Length() - 7), mesh, {0.2f, kHeight, 0.2f});
+    mesh.Paint(Color::Hex(0xF7C21A), 0.3f, 0.3f).BevelledBox({}, {0.9f, 0.85f, 1.1f}, 0.08f);
+    mesh.Paint(Color::Hex(0x24262B), 1).Box({0, 0.47f, 0.1f}, {1, 0.08f, 1.4f});
+    mesh.Cylinder({0.15f, 0, -0.62f}, {0.15f, 0, 0.7f}, 0.22f, 10);
+    mesh.Paint(Color::Hex(0xFF3020), 0, 1).Cylinder({-0.26f, 0.2f, -0.58f}, {-0.26f, 0.2f, 0.58f}, 0.09f, 6);
+    SceneObject& housing = AddModel(pole, "Housing", {kUp * (kHeight + 0.3f), {}}, mesh);
+    housing.LookAt(way.LanePose(way.Length()).position + way.StopLine().rotation * kForward * 3.f);
+
+    SceneObject& lens = housing.AddChild("Lens", kForward * 0.8f);
+    auto& camera = lens.Add<Camera>();
+    camera.fieldOfView = 42;
+    camera.cullingMask = ~(MaskOf(Layers::kInterface) | MaskOf(Layers::kEffects));
+    camera.targetTexture = Texture::RenderTarget(int(kPhotoSize.x), int(kPhotoSize.y));
+    camera.SetEnabled(false);
+    auto& popup = lens.Add<ShowPhotoEnforcedPopup>();
+    popup.SpeedCam = camera;
+    return [&camera, &popup] {
+        constexpr float kExposureSeconds = 0.15f;
+        if (camera.Enabled()) return;
+        camera.SetEnabled(true);
+        *lastCamera = camera;
+        AudioSource::PlayDetached(Sounds::CameraShutter());
+        popup.After(kExposureSeconds, [&popup] { popup.ScreenshotEffect(); });
+    };
+}
+
+/// The pavement at the corner, over which a driver might dodge the light.
+void AddDodgeArea(Course& course, const City::Way& way) {
+    const Pose corner = Moved(way.RoadsidePose(way.Length(), 2.4f), {0.8f, 0, 3});
+    AddRuleVolume(course.Owner(), "Signal Dodge", corner, {2, 2}).Add<RestrictedArea>().signalDodge = true;
+}
+
+/// A red light that is run here counts once more, and is photographed. The "sensor" is a `line` or a pair of `loops`.
+void RedLightCamera(Course& course, const AssetField& feature) {
+    feature.AllowOnly({"type", "way", "sensor"});
+    const RoadLeg& leg = LegToLights(course, feature);
+    const City::Way& way = *leg.way;
+    const auto photograph = AddCameraPole(course, way);
+    PostSigns(course, leg.end - 34, {"redLightCamera"});
+    AddDodgeArea(course, way);
+
+    const auto across = [&way](SceneObject& parent, const char* name, float beyondLine) -> SceneObject& {
+        return AddRuleVolume(parent, name, Moved(way.StopLine(), kForward * beyondLine), {way.DrivingWidth(), 0.4f});
+    };
+    SceneObject& sensor = course.Add("Red-light Sensor");
+    sensor.SetActive(false);
+    if (feature["sensor"].OneOf({"line", "loops"}) == 0) {
+        auto& line = across(sensor, "Line", 3).Add<OneWay>();
+        line.isStopSign = line.isTrafficSignal = true;
+        line.OnBreakingSignal.Subscribe(photograph);
+    } else {
+        SceneObject& second = across(sensor, "Second Loop", 3.8f);
+        second.Add<TrafficDetector>();
+        second.Add<CarEvent>().entered = photograph;
+        auto& first = across(sensor, "First Loop", 2.6f).Add<TrafficDetector>();
+        first.detect = true;
+        first.detector = second;
+    }
+    // Armed by the light that the nose meets, so that a car caught half way over by the change goes free.
+    auto& arming = across(course.Owner(), "Arming Line", 1.5f).Add<CarEvent>();
+    arming.once = false;
+    arming.entered = [&sensor, &way] { sensor.SetActive(SignalFor(way)->Light() == SignalLight::RED); };
+    arming.left = [&sensor] { sensor.SetActive(false); };
+    course.countedRules += 1;
+}
+
+void BuildPhotoPopup(SceneObject& root) {
+    using namespace Theme;
+    const Dialogs::Parts parts = Dialogs::MakeFrame(root, "RedLightCamera.Title", {640, 570}, kRed);
+    Image& frame = AddShape(parts.content, "Frame", Top(0, 0, kPhotoSize.x + 12, kPhotoSize.y + 12), kNavy, 14);
+    auto& photo = AddGroup(frame.Owner(), "Photo", Fill(6)).Add<RawImage>();
+    photo.cornerRadius = 9;
+    if (*lastCamera) photo.texture = (*lastCamera)->targetTexture;
+    AddLabel(parts.content, "ph_Text", Literal(), BottomBand(0, 44, 0), kHeading.In(kRed));
+    Dialogs::AddAnswer(parts, "Continue", "RedLightCamera.Continue", Vantrel::DialogResultType::Ok);
+}
+
+}  // namespace
+
+void RegisterBusyJunctions() {
+    Register({{"yellowBox", YellowBox}, {"redLightCamera", RedLightCamera}});
+    Dialogs::Register("PhotoEnforcedPopup_Signal", BuildPhotoPopup);
+}
+
+}  // namespace tarnhill::Features
