@@ -24,16 +24,15 @@ void Build(Course& course, const AssetField& feature) {
 }
 
 // One line for each family, in alphabetical order.
+void RegisterBusyJunctions();
 void RegisterDecks();
 void RegisterEmergencies();
 void RegisterGuidance();
 void RegisterHandovers();
-void RegisterMachines();
-void RegisterObstacles();
-void RegisterBusyJunctions();
-void RegisterGuidance();
 void RegisterLaneDiscipline();
+void RegisterMachines();
 void RegisterMovingScenery();
+void RegisterObstacles();
 void RegisterOtherVehicles();
 void RegisterPickups();
 void RegisterProps();
@@ -44,16 +43,15 @@ void RegisterTowing();
 void RegisterWorkingStops();
 
 void RegisterAll() {
+    RegisterBusyJunctions();
     RegisterDecks();
     RegisterEmergencies();
     RegisterGuidance();
     RegisterHandovers();
-    RegisterMachines();
-    RegisterObstacles();
-    RegisterBusyJunctions();
-    RegisterGuidance();
     RegisterLaneDiscipline();
+    RegisterMachines();
     RegisterMovingScenery();
+    RegisterObstacles();
     RegisterOtherVehicles();
     RegisterPickups();
     RegisterProps();

@@ -107,7 +107,7 @@ void TestDriver::FollowStretch(const RouteGuide& guide) {
     }
     if (!helm) {
         std::vector<LaneCue> lanes = guide.lanes;
-        std::erase_if(lanes, [this](const LaneCue& lane) { return careless && !lane.isBarrier; });
+        std::erase_if(lanes, [this](const LaneCue& lane) { return !lane.isBarrier && lane.isLapse != careless; });
         helm.emplace(guide.stretches[stretchIndex], lanes, car, guide.stretches[stretchIndex].start);
         helmCar = driven;
         reversing = guide.stretches[stretchIndex].reversing;
