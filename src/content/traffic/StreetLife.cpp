@@ -89,7 +89,7 @@ void BuildRain(Scene& scene) {
     rain.spread = 2;
     rain.speed = {15, 18};
     rain.lifetime = {0.45f, 0.5f};
-    rain.size = {0.03f, 0.04f};
+    rain.size = {0.035f, 0.05f};
     rain.stretch = 0.045f;
     rain.startColor = {0.85f, 0.9f, 1, 0.6f};
 

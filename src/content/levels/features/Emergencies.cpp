@@ -40,29 +40,28 @@ void BuildBrakeFailPopup(SceneObject& root) {
     Dialogs::AddAnswer(parts, "OkButton", "BrakeFail.Ok", Vantrel::DialogResultType::Ok);
 }
 
-/// A sheet of ice around "where", on which the tyres let go at speed. Sheets must not overlap.
+/// A sheet of ice around "where", on which the tyres let go at speed. It shines along the route.
+/// Sheets must not overlap.
 void Ice(Course& course, const AssetField& feature) {
-    feature.AllowOnly({"type", "where", "size", "drawn"});
+    constexpr float kPatchSpacing = 2;
+    feature.AllowOnly({"type", "where", "size"});
     const Pose middle = course.Locate(feature["where"]).pose;
     const Vec2 size = feature["size"].Vector2();
     SceneObject& sheet = AddRuleVolume(course.Owner(), "Ice", middle, size);
     const auto limit = static_cast<float>(sheet.Add<SkidSign>().skidSpeedLimit);
-    for (float along = 0; along < course.guide.Length(); ++along) {
-        const Vec3 local = Inverse(middle.rotation) * (course.guide.PoseAt(along).position - middle.position);
-        if (Rect{-size / 2.f, size / 2.f}.Contains({local.x, local.z}))
-            course.guide.speeds.push_back({along, along + 1, limit});
-    }
-    if (!feature.Bool("drawn", true)) return;
-
     MeshBuilder patches;
     RandomStream random(course.file.number);
-    for (float z = 2 - size.y / 2; z < size.y / 2; z += 2.5f) {
-        patches.Push({random.Range(-0.7f, 0.7f), 0.02f, z}, {}, {random.Range(0.3f, 0.42f) * size.x, 1, 2.6f});
+    for (float along = 0; along < course.guide.Length(); along += kPatchSpacing) {
+        const Pose pose = course.guide.PoseAt(along, random.Range(-0.3f, 0.3f));
+        const Vec3 local = Inverse(middle.rotation) * (pose.position - middle.position);
+        if (!Rect{-size / 2.f, size / 2.f}.Contains({local.x, local.z})) continue;
+        course.guide.speeds.push_back({along, along + kPatchSpacing, limit});
+        patches.Push(pose.position + kUp * 0.02f, pose.rotation, {random.Range(2.1f, 2.7f), 1, 2.6f});
         patches.Disc({}, 1, kUp, 9).Pop();
     }
     const MaterialPtr glaze = Material::Lit(Color::Hex(0x8FCBEA), 0.8f);
     glaze->decalLayer = 5;
-    course.Add("Ice Patch", middle).Add<MeshRenderer>(patches.Build(), glaze).castShadows = false;
+    course.Add("Ice Patches").Add<MeshRenderer>(patches.Build(), glaze).castShadows = false;
 }
 
 /// A car with a "start" and a "route" of its own, which sets off as the player passes "where" and makes for a bay

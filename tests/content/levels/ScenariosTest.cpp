@@ -1,0 +1,60 @@
+// The test driver's runs show that these levels can be won. Here they are lost, as they should be.
+
+#include "content/levels/Course.h"
+#include "game/level/GameData.h"
+#include "game/level/GamePlayManager.h"
+#include "playtest/GameTest.h"
+#include "playtest/driver/LevelRun.h"
+#include "playtest/driver/TestDriver.h"
+
+namespace tarnhill {
+namespace {
+
+class ScenariosTest : public GameTest {
+protected:
+    void Start(int level) {
+        Boot();
+        StartLevel(*this, level);
+    }
+
+    /// Drives so far along the route, and lets go of the controls.
+    void DriveTo(float metres) {
+        TestDriver driver;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                driver.Step();
+                return driver.Progress() > metres;
+            },
+            200));
+    }
+
+    static bool IsLost() { return !GamePlayManager::gameManager || !GamePlayManager::gameManager->IsDriving(); }
+};
+
+TEST_F(ScenariosTest, TheRivalTakesTheSpaceFromADriverWhoDawdles) {
+    Start(43);
+    DriveTo(Course::current->guide.Length() - 30);
+    RunFor(10);
+    EXPECT_FALSE(IsLost());
+    EXPECT_TRUE(RunUntil(IsLost, 30));
+}
+
+TEST_F(ScenariosTest, TheRelayClockSparesTheStartPagesAndThenRunsOut) {
+    Start(45);
+    GamePlayManager::gameManager->currentGameState = AllGameStates::INGAME;
+    RunFor(100);
+    DriveTo(5);
+    RunFor(60);
+    EXPECT_FALSE(IsLost());
+    EXPECT_TRUE(WaitForScene("GameOver", 40));
+    EXPECT_EQ(*GameData::reasonToLose, "Time Up");
+}
+
+TEST_F(ScenariosTest, AMachineHitsACarThatStandsInItsWay) {
+    Start(59);
+    DriveTo(Course::current->guide.stops.front().at - 1);
+    EXPECT_TRUE(WaitForScene("GameOver", 15));
+}
+
+}  // namespace
+}  // namespace tarnhill
