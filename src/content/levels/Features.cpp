@@ -38,6 +38,7 @@ void RegisterPickups();
 void RegisterProps();
 void RegisterRestrictedAreas();
 void RegisterRoadWorks();
+void RegisterSharedStreets();
 void RegisterSpeedStretches();
 void RegisterTowing();
 void RegisterWorkingStops();
@@ -57,6 +58,7 @@ void RegisterAll() {
     RegisterProps();
     RegisterRestrictedAreas();
     RegisterRoadWorks();
+    RegisterSharedStreets();
     RegisterSpeedStretches();
     RegisterTowing();
     RegisterWorkingStops();

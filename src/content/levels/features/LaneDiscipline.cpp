@@ -12,16 +12,6 @@ namespace {
 constexpr float kLaneCore = 1;
 constexpr Color kYellowPaint = Color::Hex(0xFBC531);
 
-/// The careless driver's detour into the lane that lies `offset` metres right of the middle of the road.
-void AddLapse(Course& course, const City::Way& way, RouteSpan span, float offset) {
-    const Pose pose = course.guide.PoseAt((span.from + span.to) / 2);
-    const Vec3 inLane = way.centre.PointAt(way.centre.Project(pose.position), offset);
-    course.guide.lanes.push_back({.from = span.from,
-                                  .to = span.to,
-                                  .offset = Dot(inLane - pose.position, pose.rotation * kRight),
-                                  .isLapse = true});
-}
-
 void AddIslandModel(Course& course, const Pose& pose, Vec2 size) {
     const float x = size.x / 2, z = size.y / 2;
     const std::vector<Vec2> plan{{0, -z}, {-x, 0.7f - z}, {-x, z - 0.7f}, {0, z}, {x, z - 0.7f}, {x, 0.7f - z}};

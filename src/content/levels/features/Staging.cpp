@@ -80,6 +80,15 @@ SceneObject& AddSpanVolume(Course& course, std::string name, RouteSpan span, flo
     return volume;
 }
 
+float OffsetFromRoute(const Course& course, const City::Way& way, RouteSpan span, float offset) {
+    const Pose pose = course.guide.PoseAt((span.from + span.to) / 2);
+    return Dot(way.centre.PointAt(way.centre.Project(pose.position), offset) - pose.position, pose.rotation * kRight);
+}
+
+void AddLapse(Course& course, const City::Way& way, RouteSpan span, float offset) {
+    course.guide.lanes.push_back({.from = span.from, .to = span.to, .offset = OffsetFromRoute(course, way, span, offset), .isLapse = true});
+}
+
 void PostSigns(Course& course, float along, const std::vector<std::string>& signs) {
     constexpr float kBesideRoute = 3.6f;
     const RoadLeg* leg = course.guide.LegAt(along);

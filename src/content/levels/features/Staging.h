@@ -36,6 +36,12 @@ std::vector<Vec3> PointsAlong(const Course& course, RouteSpan span, float offset
 /// One volume round that line, bends and slopes included, reaching `halfWidth` to either side of it.
 SceneObject& AddSpanVolume(Course& course, std::string name, RouteSpan span, float halfWidth, float offset = 0);
 
+/// How far right of the route, in the middle of `span`, a line lies that is `offset` metres right of the road's middle.
+float OffsetFromRoute(const Course& course, const City::Way& way, RouteSpan span, float offset);
+
+/// The careless driver's detour onto that line.
+void AddLapse(Course& course, const City::Way& way, RouteSpan span, float offset);
+
 /// A post at the roadside. It tells of a lesson's own rule, so it isn't shown in free drive.
 void PostSigns(Course& course, float along, const std::vector<std::string>& signs);
 
