@@ -17,7 +17,9 @@ namespace {
 using Labels = std::vector<std::string>;
 
 /// What a player presses to get past adverts, offers and congratulations.
-const Labels kInterruptions = {"CloseAdvert", "ContinueAfterAdvert", "AllowAdverts", "RateLater", "FeedbackLater", "Later", "Collect", "Close", "OkButton"};
+const Labels kInterruptions = {
+    "CloseAdvert", "ContinueAfterAdvert", "AllowAdverts", "RateLater", "FeedbackLater", "Later", "Collect", "Close",
+    "OkButton"};
 
 /// Plays the whole game from an empty data folder, by taps and the test driver alone.
 class Campaign : public GameTest {
@@ -27,7 +29,8 @@ protected:
         Labels choices = kInterruptions;
         choices.insert(choices.end(), labels.begin(), labels.end());
         for (int attempt = 0; !RunUntil(done, 0.6f); ++attempt) {
-            if (attempt == 150) throw std::runtime_error("stuck looking for " + labels.back() + " at:\n" + ScreenReader::Describe());
+            if (attempt == 150)
+                throw std::runtime_error("stuck looking for " + labels.back() + " at:\n" + ScreenReader::Describe());
             TapFirstOf(choices);
         }
     }
@@ -50,7 +53,8 @@ protected:
     /// Quits, starts again and goes to the home menu, where nothing may have been lost.
     void Relaunch() {
         const auto savings = [] {
-            return std::tuple(ScoreManager::GetCoinBalance(), ScoreManager::GetBluePrintsBalance(), ScoreManager::GetKeysBalance(), *QelGameConstants::CurrentCar);
+            return std::tuple(ScoreManager::GetCoinBalance(), ScoreManager::GetBluePrintsBalance(),
+                              ScoreManager::GetKeysBalance(), *QelGameConstants::CurrentCar);
         };
         const auto before = savings();
         Boot();

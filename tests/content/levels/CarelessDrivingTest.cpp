@@ -1,4 +1,5 @@
 #include "playtest/GameTest.h"
+#include "playtest/ScriptedPlayer.h"
 #include "playtest/driver/LevelRun.h"
 
 namespace tarnhill {
@@ -15,6 +16,12 @@ constexpr Lesson kLessons[] = {
     {3, "OOPS! YOU MISSED A ROAD SIGN!"},
     {4, "YOU RAN A RED LIGHT!"},
     {5, "SPEED LIMIT EXCEEDED!"},
+    {7, "OOPS! YOU MISSED A ROAD SIGN!"},
+    {9, "YOU'RE ON THE WRONG SIDE OF THE ROAD!"},
+    {10, "SPEED LIMIT NOT FOLLOWED!"},
+    {11, "U-TURN NOT ALLOWED HERE!"},
+    {12, "MAINTAIN DISTANCE FROM THE BIKE!"},
+    {13, "NO PARKING!"},
     {23, "KEEP RIGHT NOT FOLLOWED!"},
     {24, "STAY WITHIN THE SPEED BAND!"},
     {25, "MAINTAIN HOVL"},
@@ -44,6 +51,15 @@ TEST_P(CarelessDrivingTest, MeetsTheRuleThatTheLessonTeaches) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, CarelessDrivingTest, testing::ValuesIn(kLessons),
                          [](const auto& lesson) { return std::to_string(lesson.param.number); });
+
+TEST_F(GameTest, RunningDownAPedestrianEndsTheLessonWithItsOwnCaption) {
+    Boot();
+    StartLevel(*this, 8);
+    EXPECT_FALSE(DriveLevel(*this, {.careless = true}).won);
+    ScriptedPlayer player(*this);
+    player.WaitFor("GameOver");
+    player.Expect("pedestrian");
+}
 
 }  // namespace
 }  // namespace tarnhill

@@ -17,8 +17,8 @@
 namespace tarnhill::Features {
 namespace {
 
-using Vantrel::GlobalLocalisation::FormatTextOrKey;
 using Vantrel::LocalisableText;
+using Vantrel::GlobalLocalisation::FormatTextOrKey;
 
 constexpr Color kRedPaint = Color::Hex(0xE23B34, 0.85f);
 
@@ -26,7 +26,8 @@ constexpr Color kRedPaint = Color::Hex(0xE23B34, 0.85f);
 void JudgeZebraApproach(Course& course, float line) {
     constexpr float kZoneLength = 10;
     SceneObject& holder = course.Add("Zebra");
-    auto& zone = AddRuleVolume(holder, "Zone", course.guide.PoseAt(line - kZoneLength / 2), {2, kZoneLength}).Add<StopSign>();
+    auto& zone =
+        AddRuleVolume(holder, "Zone", course.guide.PoseAt(line - kZoneLength / 2), {2, kZoneLength}).Add<StopSign>();
     zone.isYieldStopSign = true;
     zone.yieldMessage = LocalisableText::CreateLocalised("Rule.CrossingFollowed");
     zone.roadsignMessage = LocalisableText::CreateLocalised("Rule.CrossingBroken");
@@ -46,7 +47,9 @@ void Pedestrians(Course& course, const AssetField& feature) {
     for (int index = 0; index < feature.Int("count", 1); ++index) {
         const float along = point.distance + (index % 2 == 0 ? -0.6f : 0.6f);
         const float queue = Sign(kerb) * 0.7f * static_cast<float>(index);
-        const auto onPavement = [&](float offset) { return point.way->centre.PointAt(along, offset) + kUp * (City::kKerbHeight / 2); };
+        const auto onPavement = [&](float offset) {
+            return point.way->centre.PointAt(along, offset) + kUp * (City::kKerbHeight / 2);
+        };
         FigureLook look = FigureLook::Townsperson(course.file.number * 7 + RoundToInt(point.along) + index);
         if (feature.Has("look")) {
             const FigureLook named = FigureLook::Named(feature["look"].String());
@@ -54,9 +57,12 @@ void Pedestrians(Course& course, const AssetField& feature) {
         }
         SceneObject& trigger = course.AddGate("Pedestrian Trigger", point.along - kWarningDistance);
         const Vec3 goal = onPavement(-kerb * 1.25f + queue);
-        walkers.emplace_back(AddCrossingPedestrian(course.Owner(), look, onPavement(kerb + queue), goal, trigger).Sibling<MoveForward>());
+        walkers.emplace_back(AddCrossingPedestrian(course.Owner(), look, onPavement(kerb + queue), goal, trigger)
+                                 .Sibling<MoveForward>());
     }
-    const auto areAcross = [walkers] { return std::ranges::none_of(walkers, [](const MoveForward* walker) { return walker->IsActiveAndEnabled(); }); };
+    const auto areAcross = [walkers] {
+        return std::ranges::none_of(walkers, [](const MoveForward* walker) { return walker->IsActiveAndEnabled(); });
+    };
     course.guide.stops.push_back({.at = point.along - kStopShort, .isClear = areAcross});
     JudgeZebraApproach(course, point.along - kStopShort);
 }
@@ -69,7 +75,8 @@ void OwnSide(Course& course, const AssetField& feature) {
     if (way.road->IsOneWay()) feature["from"].Fail("it must be on a two-way road");
     const float oncoming = -way.lanes.back().offset;
     const RouteSpan route = RouteSpan::Read(course, feature);
-    SceneObject& lane = AddSpanVolume(course, "Oncoming Lane", route, 0.3f, OffsetFromRoute(course, way, route, oncoming));
+    SceneObject& lane =
+        AddSpanVolume(course, "Oncoming Lane", route, 0.3f, OffsetFromRoute(course, way, route, oncoming));
     if (way.road->noUTurn) {
         auto& turn = lane.Add<UTurn>();
         turn.msg1 = FormatTextOrKey("Rule.UTurnAdvice");
@@ -102,17 +109,22 @@ void Cyclist(Course& course, const AssetField& feature) {
 
     const RouteSpan route = RouteSpan::Read(course, feature);
     const float speed = std::exchange(cyclist.speed, 0);
-    course.AddGate("Cyclist Trigger", route.from - kHeadStart).Add<CarEvent>().entered = [&cyclist, speed] { cyclist.ChangeSpeed(speed); };
+    course.AddGate("Cyclist Trigger", route.from - kHeadStart).Add<CarEvent>().entered = [&cyclist, speed] {
+        cyclist.ChangeSpeed(speed);
+    };
     course.countedRules += 1;
-    AddLapse(course, *span.way, route, offset - 0.7f);
+    AddLapse(course, *span.way, route, offset - 1.4f);
 }
 
 SceneObject& AddKeepClearBox(Course& course, const RoadSpan& span, const City::Lane& lane) {
     const float half = lane.width / 2 - 0.15f;
     const auto at = [&](float along, float across) { return span.way->centre.PointAt(along, lane.offset + across); };
     MeshBuilder paint;
-    paint.Paint(kRedPaint).Ribbon({at(span.from, 0), at(span.to, 0)}, -half, 0.2f - half).Ribbon({at(span.from, 0), at(span.to, 0)}, half - 0.2f, half);
-    for (float along = span.from; along + 2 < span.to; along += 2) paint.Ribbon({at(along, -half), at(along + 2, half)}, -0.1f, 0.1f);
+    paint.Paint(kRedPaint)
+        .Ribbon({at(span.from, 0), at(span.to, 0)}, -half, 0.2f - half)
+        .Ribbon({at(span.from, 0), at(span.to, 0)}, half - 0.2f, half);
+    for (float along = span.from; along + 2 < span.to; along += 2)
+        paint.Ribbon({at(along, -half), at(along + 2, half)}, -0.1f, 0.1f);
     AddRoadPaint(course.Owner(), "Keep Clear", paint);
     course.countedRules += 1;
     return AddLaneVolume(course.Owner(), "No Standing", *span.way, span, lane.offset, 1);
@@ -146,7 +158,11 @@ void FireHouse(Course& course, const AssetField& feature) {
 }  // namespace
 
 void RegisterSharedStreets() {
-    Register({{"pedestrians", Pedestrians}, {"ownSide", OwnSide}, {"cyclist", Cyclist}, {"noParking", NoParking}, {"fireHouse", FireHouse}});
+    Register({{"pedestrians", Pedestrians},
+              {"ownSide", OwnSide},
+              {"cyclist", Cyclist},
+              {"noParking", NoParking},
+              {"fireHouse", FireHouse}});
 }
 
 }  // namespace tarnhill::Features

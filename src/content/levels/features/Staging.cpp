@@ -86,7 +86,8 @@ float OffsetFromRoute(const Course& course, const City::Way& way, RouteSpan span
 }
 
 void AddLapse(Course& course, const City::Way& way, RouteSpan span, float offset) {
-    course.guide.lanes.push_back({.from = span.from, .to = span.to, .offset = OffsetFromRoute(course, way, span, offset), .isLapse = true});
+    course.guide.lanes.push_back(
+        {.from = span.from, .to = span.to, .offset = OffsetFromRoute(course, way, span, offset), .isLapse = true});
 }
 
 void PostSigns(Course& course, float along, const std::vector<std::string>& signs) {
