@@ -200,12 +200,18 @@ bool SimpleTrafficCar::MayEnter(const TrafficLane& link) const {
 bool SimpleTrafficCar::HasPriorityTraffic(const TrafficLane& link) const {
     constexpr float kWarningSeconds = 4.5f;
     constexpr Vec3 kSurroundings{130, 6, 130};
+    constexpr float kWaitingReach = 7;
+    const bool turnsLeft = Dot(link.path.DirectionAt(link.path.Length()), Owner().Right()) < -0.7f;
     for (const Collider* thing : Physics::OverlapBox({link.junction.Center(), {}}, kSurroundings, priorityLayers)) {
         const Rigidbody* other = thing->AttachedBody();
         if (!other || Dot(other->Owner().Forward(), Owner().Forward()) > 0.9f) continue;  // Only going the same way.
         const Vec3 nose =
             other->Position() + other->Owner().Forward() * (Length(thing->WorldBounds().Extents()) * 0.6f);
         if (link.junction.Contains(other->Position())) return true;
+        // One that faces the car from the far line is about to move off, and goes before a turn across its path.
+        const bool isOncoming = Dot(other->Owner().Forward(), Owner().Forward()) < -0.9f;
+        if (turnsLeft && isOncoming && link.junction.Contains(nose + other->Owner().Forward() * kWaitingReach))
+            return true;
         for (float seconds = 0; seconds <= kWarningSeconds; seconds += 0.5f) {
             if (link.junction.Contains(nose + Flat(other->velocity) * seconds)) return true;
         }

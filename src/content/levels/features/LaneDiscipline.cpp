@@ -83,7 +83,7 @@ void CentreLane(Course& course, const AssetField& feature) {
     const RouteSpan onRoute = RouteSpan::Read(course, feature);
     if (isOnlyLane) {
         PaintHatching(course, span, closed);
-        PostSigns(course, onRoute.from - 1, {"centreLaneOnly"});
+        PostSigns(course, onRoute.from - 27, {"centreLaneOnly"});
     }
     course.countedRules += 1;
     AddLapse(course, way, onRoute, closed.offset);

@@ -12,6 +12,7 @@
 #include "game/Layers.h"
 #include "game/level/rules/SpecialZones.h"
 #include "game/level/rules/TimedZones.h"
+#include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/traffic/TrafficVolumes.h"
 
 namespace tarnhill::Features {
@@ -65,11 +66,20 @@ void AddBlindZone(SceneObject& truck, Vec3 middle, Vec2 size) {
     zone.Add<NoZoneTrigger>();
 
     MeshBuilder patch;
-    patch.Paint(kRed.WithAlpha(0.35f), 0, 1).Panel({}, size, kUp);
+    patch.Paint(kRed.WithAlpha(0.5f), 0, 1).Panel({}, size, kUp);
     patch.Paint(kRed, 0, 1).BothSides([&] { patch.Panel({size.x / 2, 0, 0}, {0.16f, size.y}, kUp); });
     patch.Panel({0, 0, -size.y / 2}, {size.x, 0.3f}, kUp);
     AddRoadPaint(zone, "Patch", patch);
 }
+
+/// Keeps a traffic car slow, and slower still while the player's car is far away, so that it isn't lost from sight.
+class Dawdler : public Component {
+    void OnFrame() override {
+        if (!PlayerCar()) return;
+        const float gap = Distance(PlayerCar()->Owner().Position(), Owner().Position());
+        Owner().Require<SimpleTrafficCar>().temper = Lerp(0.85f, 0.25f, InverseLerp(35, 60, gap));
+    }
+};
 
 /// A slow truck waits in the lane at "where". When the car comes near it joins the traffic and goes the same way.
 void BlindZone(Course& course, const AssetField& feature) {
@@ -79,7 +89,7 @@ void BlindZone(Course& course, const AssetField& feature) {
     if (course.file.traffic <= 0) feature.Fail("the level needs traffic");
     const RoutePoint point = course.Locate(feature["where"]);
     SimpleTrafficCar& truck = AddTrafficCar(course.Owner(), "Lorry");
-    truck.temper = 0.85f;
+    truck.Owner().Add<Dawdler>();
     truck.itinerary = course.guide.stretches.front().path;
     const Vec3 size = truck.size;
     AddBlindZone(truck.Owner(), -kForward * ((size.z + kRearLength) / 2), {size.x, kRearLength});

@@ -92,14 +92,14 @@ void SpeedBand(Course& course, const AssetField& feature) {
 }
 
 void BridgeLimit(Course& course, const AssetField& feature) {
-    feature.AllowOnly({"type", "place", "limit"});
+    feature.AllowOnly({"type", "place", "limit", "lead"});
     const City::Place& bridge = ReadPlaceName(feature["place"]);
     const float middle = course.guide.Project(bridge.pose.position);
     const RouteSpan span{middle - bridge.size.y / 2, middle + bridge.size.y / 2};
     auto& zone = AddRuleVolume(course.Owner(), "Bridge Limit", bridge.pose, bridge.size).Add<BridgeSpeedLimit>();
     zone.speedLimit = feature["limit"].Int();
     zone.ReasonMessage = LocalisableText::CreateLocalised("Rule.BridgeSpeed");
-    PostSigns(course, span.from - 3, {Numbered("bridgeSpeed", zone.speedLimit)});
+    PostSigns(course, span.from - feature.Float("lead", 3), {Numbered("bridgeSpeed", zone.speedLimit)});
     course.countedRules += 1;
     course.guide.speeds.push_back({span.from, span.to, float(zone.speedLimit)});
 }

@@ -12,6 +12,8 @@
 #include "game/Layers.h"
 #include "game/level/hazards/RoadHazards.h"
 #include "game/vehicle/VehicleControl.h"
+#include "game/vehicle/camera/CarCameras.h"
+#include "game/vehicle/camera/CarTypeData.h"
 
 namespace tarnhill::Features {
 namespace {
@@ -70,6 +72,16 @@ SceneObject& AddTrailer(Course& course, const Pose& pose) {
     return trailer;
 }
 
+/// Takes the chase camera back and up, so that the trailer is in the picture.
+void WidenView() {
+    CarCameras* camera = CarCameras::instance;
+    if (!camera || !camera->carTypeData) return;
+    camera->carTypeData = std::make_shared<CarTypeData>(*camera->carTypeData);
+    camera->carTypeData->_distance += 6;
+    camera->carTypeData->_height += 2;
+    camera->carTypeData->_pitchAngle -= 3;
+}
+
 /// Gives the car a tow hook, and pulls the trailer's coupling on to it.
 void Hitch(SceneObject& trailer, SceneObject& car) {
     float tail = 0;
@@ -88,6 +100,7 @@ void Hitch(SceneObject& trailer, SceneObject& car) {
     };
     When(trailer, isCoupled, [&trailer] {
         trailer.Require<Rigidbody>().isKinematic = false;
+        WidenView();
         AudioSource::PlayDetached(Sounds::DoorShut());
     });
 }

@@ -32,7 +32,7 @@ SceneObject& AddBystander(Course& course, const Pose& pose, int variant) {
 void AddCountdown(Course& course, LoadingZone& zone) {
     using namespace Theme;
     SceneObject& canvas = AddCanvas(course.Owner().GetScene(), "LoadingCountdown");
-    SceneObject& panel = AddShape(canvas, "TimerPanel", TopLeft(kMargin - 4, 280, 140, 164), kGlass, 20).Owner();
+    SceneObject& panel = AddShape(canvas, "TimerPanel", TopLeft(kMargin + 156, 116, 140, 164), kGlass, 20).Owner();
     Image& ring = AddShape(panel, "Ring", Top(0, 12, 104, 104), kAmber, Image::kRound);
     ring.fillMethod = Image::Fill::Radial;
     SceneObject& face = AddShape(panel, "Face", Top(0, 25, 78, 78), kNavy, Image::kRound).Owner();
