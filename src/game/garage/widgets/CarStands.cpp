@@ -24,11 +24,6 @@ SceneObject& PlaceShowCar(const std::string& carName, SceneObject& stand) {
     return car;
 }
 
-void InstantiateVehicle::InstantiateVehiclePrefab(const std::string& carName) {
-    if (car) car->Destroy();
-    car = PlaceShowCar(carName, Owner());
-}
-
 void CarChanger::OnStart() {
     const int index = Prefs::GetInt("Car");
     if (index >= 0 && index < std::ssize(cars)) SetShown(cars[index], true);

@@ -14,15 +14,6 @@ Template CarModelOrDefault(const std::string& carName);
 /// A car, with the stand's pose and as its child, that is only looked at: it neither falls nor drives.
 SceneObject& PlaceShowCar(const std::string& carName, SceneObject& stand);
 
-/// A stand for one car at a time.
-class InstantiateVehicle : public Component {
-public:
-    void InstantiateVehiclePrefab(const std::string& carName);
-
-private:
-    Ref<SceneObject> car;
-};
-
 /// Shows the one of `cars` whose index is stored as "Car".
 class CarChanger : public Component {
 public:
