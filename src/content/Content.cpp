@@ -11,12 +11,14 @@
 #include "content/levels/LevelScenes.h"
 #include "content/localisation/Localisation.h"
 #include "content/menus/Menus.h"
+#include "content/offers/Offers.h"
 #include "content/parking/DriverRig.h"
 #include "content/pickups/FreeDriveScenes.h"
 #include "content/proving/ProvingGround.h"
 #include "content/rules/CityRules.h"
 #include "content/services/CarPackages.h"
 #include "content/services/Services.h"
+#include "content/settings/SettingsScenes.h"
 #include "content/traffic/Walkers.h"
 #include "engine/device/Device.h"
 #include "game/FrameworkHooks.h"
@@ -39,6 +41,8 @@ void RegisterGame() {
     RegisterDriverFigures();
     RegisterMenus();
     RegisterGarage();
+    RegisterSettings();
+    RegisterOffers();
     RegisterLevels();
 }
 

@@ -71,6 +71,10 @@ Steps WithModeOpen(GameMode mode, std::string tab) {
     };
 }
 
+Steps AfterLesson(int number) {
+    return [=](ScriptedPlayer& player) { OpenGameOver(player, number); };
+}
+
 void ChooseInstructor(ScriptedPlayer& player) {
     player.Open("InstructorScene");
     player.Tap("InstructorRight");
@@ -137,6 +141,24 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"HUD_Revive", OfferRevive},
         {"HUD free", Driving(71)},
         {"GameOver_Won", EndWonLevel},
+        {"GameOver_NearlySkilled", AfterLesson(4)},
+        {"GameOver_ChapterReward", AfterLesson(6)},
+        {"HUD_Paused_Controls", Driving(1, {"Pause", "ControlsTab"})},
+        {"HUD_Paused_Sound", Driving(1, {"Pause", "SoundTab", "SoundOff"})},
+        {"HUD_Paused_Language", Driving(1, {"Pause", "LanguageTab"})},
+        {"Pause", Driving(1, {"Pause", "Settings", "Back"})},
+        {"Pause_Question", Driving(1, {"Pause", "Settings", "Back", "Restart"})},
+        {"Settings", FromMenu({"Settings"})},
+        {"Settings_Sound", FromMenu({"Settings", "SoundTab"})},
+        {"Settings_Language", FromMenu({"Settings", "LanguageTab"})},
+        {"Settings_Instructor", FromMenu({"Settings", "InstructorTab"})},
+        {"Settings_Tutorials", FromMenu({"Settings", "TutorialsTab", "NextPage"})},
+        {"Settings_Tutorials_Signs", FromMenu({"Settings", "TutorialsTab", "NextPage", "NextPage", "NextPage"})},
+        {"Settings_More", FromMenu({"Settings", "MoreTab"})},
+        {"Rewards", FromMenu({"GiftsTab"})},
+        {"Rewards_Won", FromMenu({"GiftsTab", "Box_blue"})},
+        {"Rewards_Waiting", FromMenu({"GiftsTab", "Box_blue", "Done"})},
+        {"Extreme_Menu_NotEnough", FromMenu({"ExtremeTab", "BuyCoins"})},
         // Parts of a level, and the scene that only starts the services.
         {"Roadsign_City"},
         {"Rules"},
@@ -176,6 +198,16 @@ void PretendLessonsWon(int count) {
         Qel::DifficultyUnlocked(dynamic_cast<TarnhillLevel&>(*lesson).Difficulty) = true;
     }
     Qel::totalStarCount = 3 * count;
+}
+
+void OpenGameOver(ScriptedPlayer& player, int lessonWon) {
+    PretendLessonsWon(lessonWon);
+    SelectWorldOf(GameMode::Tarnhill);
+    Vantrel::GameManager::Instance()->Levels().SetSelected(lessonWon);
+    Qel::currentStarCount = 3;
+    Qel::Level_win_lose = true;
+    Qel::WispFrequency = 0;
+    player.Open("GameOver");
 }
 
 void OpenInterimScreen(ScriptedPlayer& player, int lesson, int stars, int coins) {

@@ -27,5 +27,7 @@ void GetIntoCar(ScriptedPlayer& player);
 void PretendLessonsWon(int count);
 /// Opens the level-complete screen as a win of this lesson would.
 void OpenInterimScreen(ScriptedPlayer& player, int lesson, int stars, int coins);
+/// The last screen of a lesson just won, like all those before it, with three stars.
+void OpenGameOver(ScriptedPlayer& player, int lessonWon);
 
 }  // namespace tarnhill

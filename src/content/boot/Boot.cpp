@@ -13,6 +13,7 @@
 #include "game/challenges/GameEventsManager.h"
 #include "game/garage/catalogue/AvatarDynamicData.h"
 #include "game/garage/catalogue/CarDynamicData.h"
+#include "game/gifts/RewardSystem.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/Attribution.h"
@@ -64,6 +65,7 @@ void AddPlayerState(Scene& scene) {
     AddService<QelGameConstants>(scene, "Settings");
     AddService<GameConstants>(scene, "OlderSettings");
     AddService<DateMaster>(scene, "Dates");
+    AddService<RewardSystem>(scene, "GiftTimer");
     AddService<DeviceSize>(scene, "DeviceSize");
     AddService<LevelDataManager>(scene, "LevelSequencer");
 

@@ -48,6 +48,7 @@ std::unique_ptr<Player> MakePlayer() {
     player->StartUnlocked = true;
     player->Variables.StringVariables.push_back(
         {.Tag = "SkillLevel", .DefaultValue = NameOf(SkillLevel::ROOKIE), .PersistChanges = true});
+    player->Variables.StringVariables.push_back({.Tag = "PlayerName", .DefaultValue = "Name", .PersistChanges = true});
     return player;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/BackKeyCapture.h"
 #include "engine/ui/Layout.h"
 
 namespace tarnhill::Dialogs {
@@ -170,7 +171,9 @@ void RegisterDialogs() {
     Register("GeneralMessage", [](SceneObject& root) { MakeMessage(root, {.title = "GeneralMessage.Info.Title"}); });
     Register("GameFeedbackDialog", BuildFeedbackDialog);
     Register("NoInternetPopup", [](SceneObject& root) {
-        MakeMessage(root, {.title = "NoInternetPopup.Title", .color = kOrange, .icon = "signal_wifi_off"});
+        const Parts parts =
+            MakeMessage(root, {.title = "NoInternetPopup.Title", .color = kOrange, .icon = "signal_wifi_off"});
+        parts.panel.Add<BackKeyCapture>(Call(parts.dialog, &DialogInstance::DoneOk));
     });
 }
 

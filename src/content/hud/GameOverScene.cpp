@@ -1,5 +1,7 @@
 #include "content/dialogs/Dialogs.h"
 #include "content/hud/HudParts.h"
+#include "content/offers/GiftScreen.h"
+#include "content/offers/LevelEndPopups.h"
 #include "content/services/FeedbackForm.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/Theme.h"
@@ -107,8 +109,11 @@ void HudParts::BuildGameOver(Scene& scene) {
     AddWinCard(screen, manager);
     AddLoseCard(screen, manager);
     AddButtons(screen, manager);
+    AddProgressionPanel(screen, Center(-510, 22, 224, 316));
+    AddGiftButton(screen, Center(510, 40, 130, 130));
     AddPromotion(screen, manager);
     manager.FeedbackPanel = AddFeedbackForm(screen);
+    AddChapterReward(scene);
 }
 
 }  // namespace tarnhill

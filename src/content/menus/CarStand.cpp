@@ -58,7 +58,7 @@ Template Confetti(std::vector<Color> palette) {
 
 }  // namespace
 
-Camera& AddCarStand(Scene& scene, Vec2 pictureSize) {
+EmptyStand AddEmptyStand(Scene& scene, Vec2 pictureSize) {
     scene.Add("Lighting").Add<SceneLighting>(LightingPresets::Studio());
     SceneObject& stand = scene.Add("CarStand", {}, Euler(0, 130, 0));
     MeshBuilder podium;
@@ -66,10 +66,6 @@ Camera& AddCarStand(Scene& scene, Vec2 pictureSize) {
     podium.Paint(kMist).Cylinder({0, -0.1f, 0}, {0, 0, 0}, kStandRadius, 48);
     stand.Add<MeshRenderer>(podium.Build());
     stand.Add<Turntable>();
-    AddCar(stand);
-    scene.Add("Celebration").Add<ParticleSpawner>()._particleSystems = {
-        Confetti({kRed, kAmber, kGreen, kPurple, kWhite}), Confetti({kAmber, kOrange, kWhite}),
-        Confetti({kTeal, kPurple, kWhite})};
 
     SceneObject& eye = scene.Add("CarCamera", {0, 3.4f, -10.5f});
     eye.LookAt({0, 0.75f, 0});
@@ -81,7 +77,16 @@ Camera& AddCarStand(Scene& scene, Vec2 pictureSize) {
     const Vec2 scales = Screen::Size() / Canvas{}.referenceSize;
     const glm::ivec2 pixels = pictureSize * std::min(scales.x, scales.y);
     camera.targetTexture = Texture::RenderTarget(pixels.x, pixels.y);
-    return camera;
+    return {stand, camera};
+}
+
+Camera& AddCarStand(Scene& scene, Vec2 pictureSize) {
+    const EmptyStand stand = AddEmptyStand(scene, pictureSize);
+    AddCar(stand.turntable);
+    scene.Add("Celebration").Add<ParticleSpawner>()._particleSystems = {
+        Confetti({kRed, kAmber, kGreen, kPurple, kWhite}), Confetti({kAmber, kOrange, kWhite}),
+        Confetti({kTeal, kPurple, kWhite})};
+    return stand.camera;
 }
 
 }  // namespace tarnhill

@@ -10,4 +10,11 @@ class Scene;
 /// on a transparent ground into its `targetTexture`, for an element of this size.
 Camera& AddCarStand(Scene& scene, Vec2 pictureSize);
 
+struct EmptyStand {
+    SceneObject& turntable;
+    Camera& camera;
+};
+/// The same stand, with neither car nor confetti.
+EmptyStand AddEmptyStand(Scene& scene, Vec2 pictureSize);
+
 }  // namespace tarnhill

@@ -2,10 +2,10 @@
 #include "content/menus/LevelMap.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
+#include "content/offers/ModeUnlock.h"
 #include "content/theme/Controls.h"
 #include "content/theme/Motion.h"
 #include "engine/core/Strings.h"
-#include "framework/core/GameManager.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/menus/lessons/TarnhillDifficultyButton.h"
@@ -52,10 +52,11 @@ void AddDifficultyCard(SceneObject& list, TARNHILLDIFFICULTY difficulty) {
 }
 
 /// The card that presents a mode. Returns the column of it that is free, below the description.
-SceneObject& AddModeCard(SceneObject& parent, const std::string& key, const std::string& picture, Color color) {
-    SceneObject& card = AddPanel(parent, "ModeCard", Center(0, 4, 940, 400));
+SceneObject& AddModeCard(SceneObject& parent, const std::string& key, const std::string& picture, Color color,
+                         float height = 400) {
+    SceneObject& card = AddPanel(parent, "ModeCard", Center(0, 4, 940, height));
     card.Add<Entrance>();
-    AddCardPicture(card, picture, Left(12, 0, 420, 376), color);
+    AddCardPicture(card, picture, Left(12, 0, 420, height - 24), color);
     SceneObject& column = AddGroup(card, "Details", Fill(462, 30, 30, 24));
     AddLabel(column, "Title", "Menu." + key, TopBand(0, 60), kTitle.OfSize(46).AlignLeft());
     AddLabel(column, "Description", "Mode." + key, TopBand(64, 130), kBody.AlignLeft().In(kSoftInk)).verticalAlign =
@@ -63,23 +64,15 @@ SceneObject& AddModeCard(SceneObject& parent, const std::string& key, const std:
     return column;
 }
 
-/// Builds the two faces of a mode's section, shows the one that applies and returns the open one, to be filled.
+/// Builds the two faces of a mode's section, the locked one with its offer, and returns the open one, to be filled.
 SceneObject& AddLockableSection(Scene& scene, GameMode mode, const std::string& key, const std::string& picture,
                                 Color color) {
-    const auto& chapter =
-        dynamic_cast<OxaChapter&>(*Vantrel::GameManager::Instance()->Worlds().GetItem(static_cast<int>(mode) + 1));
     SceneObject& canvas = AddCanvas(scene, "Canvas", kOrderSection);
-    SceneObject& locked = AddGroup(canvas, "Locked");
-    SceneObject& notice =
-        AddShape(AddModeCard(locked, key, picture, color), "Notice", BottomBand(0, 110), kMist, 20).Owner();
-    AddPicture(notice, "Padlock", Art::kLock, Left(18, 0, 72, 72));
-    AddLabel(notice, "Text",
-             Literal(Vantrel::GlobalLocalisation::FormatTextOrKey("Mode.Locked", {chapter.XPValueToUnlock})),
-             Fill(104, 8, 16, 8), kLabel.AlignLeft());
-    locked.SetActive(!chapter.IsUnlocked());
-
     SceneObject& unlocked = AddGroup(canvas, "Unlocked");
-    unlocked.SetActive(chapter.IsUnlocked());
+    unlocked.SetActive(false);
+    SceneObject& column = AddModeCard(AddGroup(canvas, "Locked"), key, picture, color, 480);
+    SetPlace(*column.Find("Description"), TopBand(62, 100));
+    AddModeUnlock(*column.Parent(), column, mode, "Menu." + key, unlocked);
     return unlocked;
 }
 

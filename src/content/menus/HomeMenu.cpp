@@ -1,7 +1,11 @@
 #include "content/dialogs/Dialogs.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
+#include "content/offers/GiftScreen.h"
 #include "content/theme/Controls.h"
+#include "engine/input/BackKeyCapture.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/menus/home/MenuHelpers.h"
 #include "game/menus/interim/InterimScreenXPManager.h"
@@ -59,6 +63,7 @@ void AddTab(SceneObject& bar, const Tab& tab, MENUSTATE section) {
     segment.selectedLook = plate.Owner();
     AddTabFace(*segment.normalLook, tab, restingInk);
     AddTabFace(plate.Owner(), tab, kWhite);
+    if (section == MENUSTATE::Rewards) AddGiftMarker(AddGroup(segment.Owner(), "Corner", Bottom(0, 36, 76, 44)));
 }
 
 SegmentedControl& AddBottomBar(SceneObject& canvas) {
@@ -99,11 +104,26 @@ void AddTopBar(SceneObject& canvas) {
     bar.root.Add<tarnhill::TitleBar>().coinsText = bar.trailing.GetInChildren<Text>();
 }
 
+/// A section's composed texts are written once, so one that lay under the settings may be in the old language.
+class RebuildSectionInNewLanguage : public Component {
+    void OnStart() override {
+        Scenes::OnUnloaded().Subscribe(this, [this](const std::string& scene) {
+            const std::string& current = Vantrel::GlobalLocalisation::Language();
+            if (scene != "Settings" || std::exchange(language, current) == current) return;
+            Scenes::Unload(*MenuBottomToggle::currentLoadedMenuScene);
+            Scenes::Load(*MenuBottomToggle::currentLoadedMenuScene, LoadMode::Additive);
+        });
+    }
+
+    std::string language = Vantrel::GlobalLocalisation::Language();
+};
+
 void AddUpdatePopup(SceneObject& root) {
     const Dialogs::Parts parts =
         Dialogs::MakeMessage(root, {.title = "Update.Title", .icon = "system_update", .fixedText = "Update.Text"});
     Dialogs::AddAnswer(parts, "Later", "Menu.Later", DialogResultType::Cancel, kSlate);
     Dialogs::AddAnswer(parts, "Update", "Update.Now", DialogResultType::Ok);
+    parts.panel.Add<BackKeyCapture>(Call(parts.dialog, &Vantrel::DialogInstance::DoneCancel));
     root.Add<ShowUpdatePopUp>();
 }
 
@@ -113,6 +133,8 @@ void BuildHomeMenu(Scene& scene) {
     Dialogs::AddDialogManager(scene);
     AddBackdrop(AddCanvas(scene, "Background"));
     SceneObject& bars = AddCanvas(scene, "Bars", kOrderBars);
+    bars.Add<CanvasGroup>();
+    bars.Add<RebuildSectionInNewLanguage>();
     AddTopBar(bars);
     MenuParts::AddBackFunction<MenuBackButtonFunction>(scene).MenuButtons = AddBottomBar(bars);
     AddUpdatePopup(scene.Add("UpdatePopup"));

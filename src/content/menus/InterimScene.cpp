@@ -2,6 +2,8 @@
 #include "content/menus/CarStand.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
+#include "content/offers/GiftScreen.h"
+#include "content/offers/LevelEndPopups.h"
 #include "content/services/FeedbackForm.h"
 #include "content/sounds/Sounds.h"
 #include "content/theme/Motion.h"
@@ -81,7 +83,8 @@ void AddEarnings(SceneObject& canvas, InterimScreen& screen) {
 void AddWaysOn(SceneObject& canvas, InterimScreen& screen) {
     SceneObject& row = AddRow(canvas, "WaysOn", Center(330, -226, 520, 92));
     AddIconButton(row, "Replay", "replay", Sized(100, 92), Call(screen, &InterimScreen::Replay));
-    AddIconButton(row, "FreeGift", Art::kGift, Sized(100, 92), Call(screen, &InterimScreen::CollectFreeReward), kAmber);
+    const Action openGifts = Call(screen, &InterimScreen::CollectFreeReward);
+    AddGiftMarker(AddIconButton(row, "FreeGift", Art::kGift, Sized(100, 92), openGifts, kAmber).Owner());
     BindKeys(AddButton(row, "Next", "Menu.Next", Sized(288, 92), Call(screen, &InterimScreen::ShowEndScreen)),
              {Key::Enter});
 }
@@ -135,7 +138,9 @@ void BuildInterimScreen(Scene& scene) {
     auto& screen = canvas.Add<InterimScreen>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
     AddCelebration(scene, canvas, screen);
-    MenuParts::AddBalances(AddTitleBar(canvas, "Interim.Title").trailing, false);
+    SceneObject& balances = AddTitleBar(canvas, "Interim.Title").trailing;
+    MenuParts::AddBalances(balances, false);
+    AddCoinFlow(canvas, *balances.Find("Coins"));
     AddEarnings(canvas, screen);
     AddWaysOn(canvas, screen);
     AddRatePanel(canvas, screen);

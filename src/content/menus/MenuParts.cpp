@@ -29,6 +29,8 @@ Color ColorOf(TARNHILLDIFFICULTY difficulty) {
 
 void KeepShowing(Text& text, std::function<std::string()> source) { text.Owner().Add<LiveText>(std::move(source)); }
 
+void StopShowing(Text& text) { text.Owner().Require<LiveText>().SetEnabled(false); }
+
 void AddBalances(SceneObject& row, bool opensShop) {
     const auto add = [&](const char* name, const char* picture, float width, int (*balance)(), StorePreference tab) {
         Text& amount = AddCurrencyPill(row, name, picture, Sized(width, 46));

@@ -17,6 +17,7 @@ Color ColorOf(TARNHILLDIFFICULTY difficulty);
 
 /// Writes `source` into the text every frame.
 void KeepShowing(Text& text, std::function<std::string()> source);
+void StopShowing(Text& text);
 /// Adds the pills "Coins", "Blueprints" and "Keys" to a title bar's trailing row. With `opensShop` each is a button.
 void AddBalances(SceneObject& row, bool opensShop = true);
 /// The XP badge, as large as its place. Returns the text for the level's number.

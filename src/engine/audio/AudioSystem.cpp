@@ -73,7 +73,8 @@ void AudioSystem::Update(float realSeconds) {
 
 AudioOutput::Mix AudioSystem::MixOf(Voice& voice, float realSeconds) const {
     const AudioSource* source = voice.source;
-    const AudioGroup* group = source && source->output ? source->output : AudioMixer::Main().FindGroup("Master");
+    const AudioGroup* group = source ? source->output : AudioMixer::Main().FindGroup("Master/SFX");
+    if (!group) group = AudioMixer::Main().FindGroup("Master");
     AudioOutput::Mix mix{.gain = voice.volume * AudioListener::volume * group->Gain(),
                          .paused = voice.paused || suspended || AudioListener::paused};
     if (!source) return mix;

@@ -89,6 +89,8 @@ void ComposeEmail(const std::string& to, const std::string& subject, const std::
                                Web::UrlEncode(subject), Web::UrlEncode(body)));
 }
 
+void ComposeMessage(const std::string& text) { HandToPlatform("whatsapp://send?text=" + Web::UrlEncode(text)); }
+
 bool HasPermission(const std::string& permission) {
     const auto answer = state->info.permissions.find(permission);
     return answer != state->info.permissions.end() && answer->second;

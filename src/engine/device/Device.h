@@ -53,6 +53,8 @@ bool IsWebOrStoreAddress(std::string_view url);
 /// Hands a web or store address to the platform, never through a shell. Refuses any other.
 bool OpenLink(const std::string& url);
 void ComposeEmail(const std::string& to, const std::string& subject, const std::string& body);
+/// Opens the messaging app with this text ready to send.
+void ComposeMessage(const std::string& text);
 
 bool HasPermission(const std::string& permission);
 /// A desktop has no permission prompt and grants nothing; the refusal is remembered for the launch.

@@ -180,8 +180,7 @@ private:
     void RewardChapterProgress() const;
 
     Ref<SceneObject> _arrow;
-    int successCount = 0;  ///< Spots parked so far in a relay level.
-    bool lentCar = false;
+    int successCount = 0;    ///< Spots parked so far in a relay level.
     bool isLeaving = false;  ///< The level-end screen has been asked for.
 };
 

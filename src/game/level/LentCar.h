@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// Some lessons replace the player's car for one play. The player's own choice is stored meanwhile, so that it
-/// survives the app ending in the middle of the lesson.
+/// Some lessons, and a loan, replace the player's car for one play. The player's own choice is stored meanwhile, so
+/// that it survives the app ending in the middle of the lesson.
 namespace tarnhill::LentCar {
 
 void Lend(const std::string& carName);

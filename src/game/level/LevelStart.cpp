@@ -119,12 +119,11 @@ void GamePlayManager::PrepareRoute() {
 
 void GamePlayManager::LendCar() {
     const TarnhillLevel* lesson = TarnhillLevel::Selected();
-    lentCar = IsLessonMode() && lesson && CatalogueEntry(lesson->VehicleName);
-    if (lentCar) LentCar::Lend(lesson->VehicleName);
+    if (IsLessonMode() && lesson && CatalogueEntry(lesson->VehicleName)) LentCar::Lend(lesson->VehicleName);
 }
 
 void GamePlayManager::OnDestroy() {
-    if (lentCar) LentCar::GiveBack();
+    LentCar::GiveBack();
     // However the level is left, its pause must not outlast it.
     Time::SetScale(1);
 }

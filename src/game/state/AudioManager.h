@@ -22,6 +22,8 @@ public:
 
     /// Silences the master level, or restores the stored one. Does nothing while there is no instance.
     static void SetMuted(bool muted);
+    /// The effects volume as a level of the mixer, in decibels.
+    static float EffectsLevel();
 
 private:
     void OnCreate() override;

@@ -1,0 +1,62 @@
+#include "game/menus/settings/SoundControl.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/GameManager.h"
+#include "game/level/LevelSupport.h"
+#include "game/state/AudioManager.h"
+#include "game/state/QelGameConstants.h"
+
+namespace tarnhill {
+
+using Qel = QelGameConstants;
+using Vantrel::GameManager;
+
+void SoundControl::OnCreate() {
+    SourceForEvent = Scenes::Active().Name() == "Settings" ? "settings" : "pause_screen_sounds";
+}
+
+void SoundControl::InitialSetup() {
+    SfxSlider->SetValueWithoutNotify(GameManager::Instance()->EffectAudioVolume());
+    MusicSlider->SetValueWithoutNotify(GameManager::Instance()->BackGroundAudioVolume());
+    const bool audible = Qel::MasterVolume > AudioMixer::kSilence;
+    SoundON->SetIsOnWithoutNotify(audible);
+    SoundOFF->SetIsOnWithoutNotify(!audible);
+}
+
+void SoundControl::MusicVolumeChanged(float volume) { GameManager::Instance()->SetBackGroundAudioVolume(volume); }
+
+void SoundControl::SfxVolumeChanged(float volume) {
+    GameManager::Instance()->SetEffectAudioVolume(volume);
+    _audioMaster->SetFloat("SFXVolume", AudioManager::EffectsLevel());
+}
+
+void SoundControl::EngineVolumeChanged(float decibels) {
+    Qel::EngineVolume = decibels;
+    _audioMaster->SetFloat("EngineVolume", decibels);
+}
+
+void SoundControl::MasterVolumeChanged(float decibels) {
+    Qel::MasterVolume = decibels;
+    _audioMaster->SetFloat("MasterVolume", decibels);
+}
+
+void SoundControl::OnSfxVolumeChanged() const { LogButtonTap("sfx", SourceForEvent); }
+
+void SoundControl::OnMasterVolumeChanged() const { LogButtonTap("music", SourceForEvent); }
+
+void SoundControl::SoundOn(bool isOn) {
+    if (isOn) Switch("sound_on", 0);
+}
+
+void SoundControl::SoundOff(bool isOn) {
+    if (isOn) Switch("sound_off", AudioMixer::kSilence);
+}
+
+void SoundControl::Switch(const char* button, float decibels) {
+    LogButtonTap(button, *Qel::CurrentScene == "Settings" ? SourceForEvent : "pause_screen_sounds");
+    MasterVolumeChanged(decibels);
+}
+
+}  // namespace tarnhill
