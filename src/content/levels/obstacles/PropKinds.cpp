@@ -51,9 +51,10 @@ void Barrel(MeshBuilder& mesh, Detail, int variant) {
 }
 
 void Tyres(MeshBuilder& mesh, Detail detail, int variant) {
-    mesh.Paint(kRubber).Lathe({{0.33f, 0}, {0.42f, 0.18f}, {0.33f, 0.36f}}, 6).Disc(kUp * 0.6f, 0.3f, kUp, 6);
-    mesh.Paint(variant / 2 % 2 ? kTrim : kRed, 0, 0.2f).Lathe({{0.33f, 0.36f}, {0.42f, 0.54f}, {0.33f, 0.72f}}, 6);
-    if (detail == Detail::Near) mesh.Lathe({{0.33f, 0.72f}, {0.2f, 0.7f}}, 6);
+    mesh.Paint(variant / 2 % 2 ? kTrim : kRed, 0, 0.2f);
+    if (detail != Detail::Near) return void(mesh.Block({}, Vec3{0.7f}));
+    mesh.Lathe({{0.36f, 0.36f}, {0.42f, 0.6f}, {0.27f, 0.74f}}, 6);
+    mesh.Paint(kRubber).Lathe({{0.42f, 0}, {0.38f, 0.38f}}, 6).Disc(kUp * 0.72f, 0.3f, kUp, 6);
 }
 
 void Bale(MeshBuilder& mesh, Detail, int variant) {
