@@ -47,6 +47,16 @@ bool IsJammed(const RouteGuide& guide, RouteSpan span) {
         [](const Collider* vehicle) { return vehicle->AttachedBody()->Speed() < kFlowingSpeed; });
 }
 
+/// Whether a vehicle in the junction is turning or going across `direction`.
+bool IsBeingCrossed(const City::Junction& junction, Vec3 direction) {
+    const Vec3 area{2 * junction.halfSize.x - 2, 1.4f, 2 * junction.halfSize.y - 2};
+    return std::ranges::any_of(Physics::OverlapBox({junction.position + kUp, {}}, area, MaskOf(Layers::kTraffic)),
+                               [direction](const Collider* vehicle) {
+                                   return vehicle->AttachedBody()->Speed() > 1 &&
+                                          std::abs(Dot(vehicle->Owner().Forward(), direction)) < 0.95f;
+                               });
+}
+
 /// Cars that stand in every lane beyond the junction until the player has sat through some green at the line.
 void AddQueue(Course& course, const RoadLeg& leg, const City::Way& beyond) {
     constexpr float kGreenSeconds = 2;
@@ -94,8 +104,10 @@ void YellowBox(Course& course, const AssetField& feature) {
     const RoadLeg& next = *std::next(&leg);
     AddQueue(course, leg, *next.way);
     const RouteSpan needed{leg.end + 2, next.start + kRoomNeeded};
-    course.guide.stops.push_back(
-        {.at = leg.end, .isClear = [&course, needed] { return !IsJammed(course.guide, needed); }});
+    const auto isClear = [&course, &junction, needed, direction = City::DirectionOf(leg.way->arriving)] {
+        return !IsJammed(course.guide, needed) && !IsBeingCrossed(junction, direction);
+    };
+    course.guide.stops.push_back({.at = leg.end, .isClear = isClear});
 }
 
 /// A camera on a pole that looks at the stop line. The result takes a picture and shows it.
