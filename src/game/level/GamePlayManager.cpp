@@ -212,7 +212,7 @@ void GamePlayManager::TimeUp() {
     EndAsLost();
 }
 
-std::string GamePlayManager::GetDuration() const {
+std::string GamePlayManager::GetDuration() {
     constexpr int kBucket = 30;
     constexpr int kLongest = 300;
     const float seconds = Time::SinceSceneLoad();

@@ -39,6 +39,7 @@ public:
     /// These two keep the last level's outcome until the next one starts.
     static inline PerLaunch<bool> levelEnd{false};
     static inline PerLaunch<bool> gameOver{false};
+    static inline PerLaunch<int> oldCoinsBalance{0};  ///< The balance when the last level started.
 
     // Set by the level's scene ----------------------------------------------------------------------------------
 
@@ -78,7 +79,6 @@ public:
     float timer = 0;
     int timeRemaining = 0;    ///< May go negative; that ends nothing.
     int timeToStartGame = 0;  ///< Whole seconds from the scene's load to the start of play.
-    int oldCoinsBalance = 0;  ///< The balance when the level started.
     int starCollectedInFreeDrive = 0;
     int totalFreeDriveCoinsEarned = 0;
     bool ignoredRule = false;
@@ -132,7 +132,7 @@ public:
     void settimer();
     void TimeUp();
     /// The 30-second bucket of the time since the scene loaded, such as "31 - 60".
-    std::string GetDuration() const;
+    static std::string GetDuration();
     bool GetLoadedSceneByName(std::string_view name) const;
     void gamecomplete() { Next(); }
     void Next();

@@ -6,19 +6,17 @@
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/render/Texture.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/localisation/LocaliseText.h"
 #include "game/level/LevelSupport.h"
+#include "game/level/end/EndScreenSteps.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/interim/InterimScreenXPManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
-#include "game/services/promotion/QelWispcaching.h"
 #include "game/state/DateMaster.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameEnums.h"
@@ -32,8 +30,6 @@ namespace {
 using Qel = QelGameConstants;
 
 constexpr const char* kSource = "end_screen";
-constexpr Setting<int> kNextWisp{"currentwispcount", 0, Flush::Later};
-constexpr Setting<int> kWispCount{"wispCount", 0};
 
 bool IsFreeDrive() { return *Qel::gameMode == GameMode::Open_World; }
 
@@ -67,12 +63,8 @@ void LogLoss() {
 
 /// Counts the loss. After enough of them, in whichever levels, this level is completed for the player, unpaid.
 bool CompleteLevelAfterRetries() {
-    ++Qel::LostLevelCount;
-    const bool isDue = Qel::DynamicRetryCount != -1 && Qel::LostLevelCount >= Qel::DynamicRetryCount;
-    if (isDue) {
-        Qel::LostLevelCount = -1;
-        Vantrel::GameHelper::ProcessCurrentLevelComplete();
-    }
+    const bool isDue = CountLossTowardsSkip();
+    if (isDue) Vantrel::GameHelper::ProcessCurrentLevelComplete();
     Stored::Save();
     return isDue;
 }
@@ -176,15 +168,12 @@ void GameOverManager::ShowPromotionOrAdvert() {
 }
 
 bool GameOverManager::LoadWisp() {
-    if (!QelWispcaching::wispLoaded) return false;
-    const int index = kNextWisp < kWispCount ? *kNextWisp : 0;
-    kNextWisp = index + 1;
-    const std::string number = std::to_string(index);
-    const std::optional<std::string> bytes = Files::Read(Files::DataPath("wispImg_" + number + ".wisp"));
-    wispRawImage->texture = bytes ? Texture::FromImageBytes(*bytes) : nullptr;
+    const std::optional<EndScreenPromotion> promotion = TakeNextPromotion();
+    if (!promotion) return false;
+    wispRawImage->texture = promotion->picture;
     wispButtonText->text = "Download Now";
-    wispClickURL = Stored::Read("wisp_click_url" + number, "");
-    wispType = Stored::Read("wisp_type" + number, "");
+    wispClickURL = promotion->link;
+    wispType = promotion->type;
     return wispRawImage->texture != nullptr;
 }
 

@@ -48,9 +48,15 @@ void ShowUpdatePopUp::OnStart() {
 }
 
 void ShowUpdatePopUp::ShowPopUp() {
-    if (Qel::ApplicationVersion() >= Qel::LatestAppVersion || Qel::TimesUpdatePopupShown >= kMostUpdatePrompts) return;
-    Owner().Require<DialogInstance>().Show({.doneCallback = DoneCallback});
+    if (ClaimPrompt()) Owner().Require<DialogInstance>().Show({.doneCallback = DoneCallback});
+}
+
+bool ShowUpdatePopUp::ClaimPrompt() {
+    if (Qel::ApplicationVersion() >= Qel::LatestAppVersion || Qel::TimesUpdatePopupShown >= kMostUpdatePrompts) {
+        return false;
+    }
     ++Qel::TimesUpdatePopupShown;
+    return true;
 }
 
 void ShowUpdatePopUp::DoneCallback(const DialogInstance& dialog) {

@@ -34,6 +34,8 @@ public:
     static inline Ref<ShowUpdatePopUp> instance;
 
     void ShowPopUp();
+    /// Whether a prompt is due; if so, it counts as shown.
+    static bool ClaimPrompt();
 
 private:
     void OnCreate() override { instance = this; }

@@ -1,4 +1,5 @@
 // The advert layer's start-up, banner and interstitials. Its rewarded videos are in RewardedVideos.cpp.
+#include "game/services/adverts/LocationPermission.h"
 #include "game/services/adverts/QelAdHelper.h"
 
 #include "engine/core/Log.h"
@@ -18,8 +19,6 @@ namespace {
 
 using Q = QelGameConstants;
 
-constexpr const char* kLocationPermission = "android.permission.ACCESS_COARSE_LOCATION";
-constexpr Setting<int> kLocationAsked{"LocationPermissionAsked", 0};
 
 std::string BannerUnit() { return ServiceSettings::Key(DeviceSize::isPhone() ? "phoneBanner" : "tabletBanner"); }
 
@@ -187,11 +186,7 @@ void QelAdHelper::CheckPermission() { StartRoutine(AskForLocation()); }
 
 Routine QelAdHelper::AskForLocation() {
     co_await RealSeconds(1);
-    if (Device::HasPermission(kLocationPermission)) co_return;
-    if (kLocationAsked.Exists() && (HasAskedForPermission || !Device::Info().advisesPermissionRationale)) co_return;
-    kLocationAsked = 1;
-    HasAskedForPermission = true;
-    Device::RequestPermission(kLocationPermission);
+    if (LocationPermission::ClaimOffer(*HasAskedForPermission)) LocationPermission::Request();
 }
 
 }  // namespace tarnhill

@@ -14,23 +14,31 @@ namespace tarnhill {
 
 void MoreGamesManager::OnStart() {
     if (SceneObject* scope = Scenes::Find("_SceneScope")) scope->SetActive(false);
+    ShowCachedPictures(alsoPlayImg);
+}
+
+void MoreGamesManager::ShowCachedPictures(const Tiles& tiles) {
     // The last slot is fetched last, so its file says that a whole pass has run.
     if (!Files::Exists(PromotionCache::AlsoPlaySlot(PromotionCache::kAlsoPlaySlots).file)) return;
     for (int slot = 1; slot <= PromotionCache::kAlsoPlaySlots; ++slot) {
         const std::optional<std::string> png = Files::Read(PromotionCache::AlsoPlaySlot(slot).file);
         if (TexturePtr picture = png ? Texture::FromImageBytes(*png) : nullptr)
-            alsoPlayImg[slot - 1]->texture = std::move(picture);
+            tiles[slot - 1]->texture = std::move(picture);
     }
 }
 
-void MoreGamesManager::promoClick(int slot) {
-    if (!GameConstants::isNetConnected()) return;
+bool MoreGamesManager::OpenStorePage(int slot) {
+    if (!GameConstants::isNetConnected()) return false;
     const PromotionCache cache = PromotionCache::AlsoPlaySlot(slot);
     const std::string builtIn =
         PromotionCache::SlotOf(ServiceSettings::Promotions("more_games"), slot)["click_url"].AsString();
     Device::OpenLink(Stored::Read(cache.clickKey, builtIn.c_str()));
+    return true;
+}
 
-    const std::string campaign = Stored::Read(cache.campaignKey, "");
+void MoreGamesManager::promoClick(int slot) {
+    if (!OpenStorePage(slot)) return;
+    const std::string campaign = Stored::Read(PromotionCache::AlsoPlaySlot(slot).campaignKey, "");
     QelFirebaseHelper::LogParameters("also_play_homescreen",
                                      {{"image_url", campaign},
                                       {"slot", std::to_string(slot)},
