@@ -12,6 +12,9 @@
 #include "content/localisation/Localisation.h"
 #include "content/menus/Menus.h"
 #include "content/offers/Offers.h"
+#include "content/older/CitySections.h"
+#include "content/older/OlderScreens.h"
+#include "content/tools/ToolScenes.h"
 #include "content/parking/DriverRig.h"
 #include "content/pickups/FreeDriveScenes.h"
 #include "content/proving/ProvingGround.h"
@@ -50,6 +53,9 @@ void RegisterDevelopment() {
     RegisterPackageCarTestCopies();
     RegisterProvingGround();
     RegisterFrameworkGallery();
+    RegisterOlderScreens();
+    RegisterCitySections();
+    RegisterToolScenes();
 }
 
 }  // namespace

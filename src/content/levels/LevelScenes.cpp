@@ -23,8 +23,9 @@ const LevelFramePlan& CompleteFramePlan(Course& course) {
     return plan;
 }
 
-void BuildLevel(Scene& scene, int number) {
-    const LevelFile file = LevelFile::Read(number);
+}  // namespace
+
+void BuildLevel(Scene& scene, const LevelFile& file) {
     City::SetAtmosphere(scene.Add("Atmosphere"), file.time, file.weather);
     Course& course = Course::LayOut(scene.Add("Course"), file);
     GamePlayManager& level = BuildLevelFrame(scene, CompleteFramePlan(course));
@@ -33,13 +34,11 @@ void BuildLevel(Scene& scene, int number) {
     BuildStreetLife(scene, course);
 }
 
-}  // namespace
-
 void RegisterLevels() {
     BrakeFail_Trigger::RestoreInterruptedAbs();
     Features::RegisterAll();
     for (int number : LevelFile::Numbers()) {
-        Scenes::Register("Level_" + std::to_string(number), [number](Scene& scene) { BuildLevel(scene, number); });
+        Scenes::Register("Level_" + std::to_string(number), [number](Scene& scene) { BuildLevel(scene, LevelFile::Read(number)); });
     }
 }
 

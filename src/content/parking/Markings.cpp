@@ -2,12 +2,14 @@
 
 #include "content/theme/Palette.h"
 #include "engine/animation/Animation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "game/Layers.h"
 #include "game/level/character/CharacterTypes.h"
 #include "game/level/parking/SpotCues.h"
+#include "game/vehicle/effects/SceneryEffects.h"
 
 namespace tarnhill::Markings {
 namespace {
@@ -111,6 +113,24 @@ void AddBay(SceneObject& parent, const SpotPlan& plan, Vec2 size, float ground) 
     Show(marking, mesh, Glow());
     Breathe(marking);
     marking.Add<HideWhenLevelEnds>();
+}
+
+void AddBayBadge(SceneObject& spot, const SpotPlan& plan) {
+    constexpr float kHeight = 0.95f, kVanishingDistance = 4;
+    SceneObject& badge = spot.AddChild("Badge", kUp * kHeight);
+    badge.layer = Layers::kRuleTriggers;
+    badge.Add<SphereCollider>(kVanishingDistance).isTrigger = true;
+    badge.Add<TowardsCam>();
+    badge.Add<PlayAnim>();
+    badge.Add<HideWhenLevelEnds>();
+
+    MeshBuilder mesh;
+    mesh.Paint(kWhite).Disc({}, 0.62f, kForward, 20);
+    mesh.Paint(ColourOf(plan).Shaded(0.72f)).Disc({0, 0, 0.02f}, 0.54f, kForward, 20);
+    // The painted letter, stood up.
+    mesh.Paint(kWhite).Push({0, 0, 0.04f}, Euler(90, 0, 0) * Euler(0, 90, 0), Vec3{0.36f});
+    Letter(mesh, 0, 1, plan.kind == SpotKind::Reverse);
+    Show(badge.AddChild("Disc"), mesh.Pop(), Material::Unlit());
 }
 
 void AddGate(SceneObject& spot, const SpotPlan& plan) {

@@ -7,6 +7,8 @@ namespace tarnhill::Markings {
 
 /// Adds the child "Marking", whose paint lies at the height `ground`.
 void AddBay(SceneObject& parent, const SpotPlan& plan, Vec2 size, float ground);
+/// Adds the child "Badge", a letter that floats over the bay and faces the camera until the car gets there.
+void AddBayBadge(SceneObject& spot, const SpotPlan& plan);
 /// Also adds the floating child "CheckPoint".
 void AddGate(SceneObject& spot, const SpotPlan& plan);
 /// Along the road, in metres.

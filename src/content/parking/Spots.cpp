@@ -14,6 +14,7 @@ namespace tarnhill {
 namespace {
 
 constexpr float kVolumeHeight = 4;
+constexpr float kVolumeSink = 0.5f;  ///< Below the ground, so that a slope leaves no gap under a volume.
 constexpr float kGateDepth = 1.5f;
 constexpr float kCornerGap = 0.25f;       ///< From a bay's centre line to its corner volumes.
 constexpr float kLiftAboveGround = 0.1f;  ///< Where `SetOnGround` puts a bay.
@@ -22,7 +23,7 @@ constexpr float kKerbDistance = 2.4f;
 void AddCorner(SceneObject& parent, const SpotPlan& plan, Vec2 middle, Vec2 size) {
     SceneObject& corner = parent.AddChild("Corner", {middle.x, kVolumeHeight / 2, middle.y});
     corner.layer = plan.raced ? Layers::kDefault : Layers::kRuleTriggers;
-    AddTriggerBox(corner, {size.x, kVolumeHeight, size.y});
+    AddTriggerBox(corner, {size.x, kVolumeHeight + kVolumeSink, size.y}, -kUp * kVolumeSink / 2.f);
     corner.Add<ParkCheck>().checkForAi = plan.raced;
 }
 
@@ -77,6 +78,7 @@ void AddDriverSettings(SceneObject& spot, const SpotPlan& plan) {
 void MakeBay(MainParker& spot, const SpotPlan& plan) {
     SceneObject& object = spot.Owner();
     AddDriverSettings(object, plan);
+    Markings::AddBayBadge(object, plan);
     if (plan.lenient) AddCorner(object, plan, {}, {1, 1});
     if (plan.kind == SpotKind::AutoPark) {
         object.Add<AutoParking>();

@@ -1,18 +1,15 @@
 #include "content/proving/ProvingGround.h"
 
-#include "content/cars/CarTemplate.h"
-#include "content/cars/ChaseCamera.h"
 #include "content/lighting/LightingPresets.h"
+#include "content/proving/TestCar.h"
 #include "content/theme/Controls.h"
+#include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "game/Layers.h"
-#include "game/state/QelGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
-#include "game/vehicle/camera/CarCameras.h"
-#include "game/vehicle/controls/VehicleGUI.h"
 
 namespace tarnhill {
 namespace {
@@ -68,29 +65,7 @@ void AddObstacles(Scene& scene) {
     }
 }
 
-void AddHeldButton(SceneObject& screen, const std::string& name, std::string icon, const Place& place,
-                   std::vector<Key> keys, VehicleControl& car, void (VehicleControl::*input)(float), float value) {
-    Button& button = AddIconButton(screen, name, std::move(icon), place);
-    button.onPress.Subscribe(Call(car, input, value));
-    button.onRelease.Subscribe(Call(car, input, 0.f));
-    BindKeys(button, std::move(keys));
-}
-
-void AddDrivingControls(SceneObject& screen, VehicleControl& car) {
-    constexpr float kSize = 120, kSecond = kMargin + kSize + 16;
-    AddHeldButton(screen, "Left", "chevron_left", BottomLeft(kMargin, kMargin, kSize, kSize), {Key::Left, Key::A}, car,
-                  &VehicleControl::CarSteer, -1);
-    AddHeldButton(screen, "Right", "chevron_right", BottomLeft(kSecond, kMargin, kSize, kSize), {Key::Right, Key::D},
-                  car, &VehicleControl::CarSteer, 1);
-    AddHeldButton(screen, "Brake", "expand_more", BottomRight(kSecond, kMargin, kSize, kSize), {Key::Down, Key::S}, car,
-                  &VehicleControl::CarAccelBack, -1);
-    AddHeldButton(screen, "Accelerator", "expand_less", BottomRight(kMargin, kMargin, kSize, kSize), {Key::Up, Key::W},
-                  car, &VehicleControl::CarAccelForward, 1);
-
-    SceneObject& plate = AddPanel(screen, "Gauges", TopLeft(kMargin, kMargin, 200, 70), kGlass);
-    auto& gauges = car.Owner().Add<VehicleGUI>();
-    gauges.speedText = AddLabel(plate, "Speed", Literal(), Left(10, 0, 110, 60), kTitle.In(kWhite));
-    gauges.GearText = AddLabel(plate, "Gear", Literal(), Right(10, 0, 60, 60), kTitle);
+void AddReport(SceneObject& screen, VehicleControl& car) {
     car.Owner().Add<DriveReport>().label =
         AddLabel(screen, "Report", Literal("Drive through the gate"), Top(0, kMargin, 600, 60), kHeading.Outlined());
 }
@@ -128,11 +103,8 @@ void Build(Scene& scene) {
     AddGround(scene);
     AddGate(scene);
     AddObstacles(scene);
-    auto& car = Instantiate(CarTemplate(QelGameConstants::DefaultCar)).Require<VehicleControl>();
-    CarCameras& camera = AddChaseCamera(scene);
-    camera.After(0.5f, [&camera] { camera.CamReady(); });
     SceneObject& screen = AddCanvas(scene);
-    AddDrivingControls(screen, car);
+    AddReport(screen, AddTestCar(scene, screen));
     AddWidgets(screen);
 }
 

@@ -69,8 +69,10 @@ Template SourceCarTemplate(const std::string& carName) {
 
 void RegisterPackageCarTestCopies() {
     for (const std::string& name : Files::List(PackageCarSources())) {
-        Resources::RegisterTemplate("CarsPrefab/" + name,
-                                    [name](SceneObject& root) { SourceCarTemplate(name).build(root); });
+        for (const char* folder : {"CarsPrefab/", "TestAssetBundleCars/"}) {
+            Resources::RegisterTemplate(folder + name,
+                                        [name](SceneObject& root) { SourceCarTemplate(name).build(root); });
+        }
     }
 }
 

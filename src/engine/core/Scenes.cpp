@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/SceneVariants.h"
 #include "engine/core/World.h"
 
 namespace tarnhill {
@@ -73,6 +74,11 @@ namespace Scenes {
 void Register(std::string name, Builder builder) {
     if (Exists(name)) throw std::logic_error("the scene \"" + name + "\" is registered twice");
     registry->push_back({std::move(name), std::move(builder)});
+}
+
+void AddVariant(std::string_view name, std::function<bool()> applies, Builder variant) {
+    Builder& builder = registry->at(BuildIndex(name)).builder;
+    builder = [usual = builder, applies, variant](Scene& scene) { (applies() ? variant : usual)(scene); };
 }
 
 bool Exists(std::string_view name) { return BuildIndex(name) >= 0; }
