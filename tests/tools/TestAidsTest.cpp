@@ -1,9 +1,7 @@
-#include <SDL_events.h>
-
 #include "ToolTest.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/input/Platform.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
@@ -16,16 +14,8 @@ namespace {
 
 using TestAidsTest = ToolTest;
 
-/// `point` runs from (0, 0) at the top left of the screen to (1, 1).
-void UseRightButton(Vec2 point, bool held) {
-    SDL_Event event{};
-    event.button = {.type = held ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
-                    .button = SDL_BUTTON_RIGHT,
-                    .state = static_cast<Uint8>(held),
-                    .x = static_cast<int>(point.x * Screen::Size().x),
-                    .y = static_cast<int>(point.y * Screen::Size().y)};
-    InputFeed::HandleEvent(event);
-}
+/// `point` runs from (0, 0) at the bottom left of the screen to (1, 1).
+void UseRightButton(Vec2 point, bool held) { InputFeed::SetMouseButton(1, held, point * Screen::Size()); }
 
 TEST_F(TestAidsTest, TheLoaderOpensALockedLevelOfAnotherChapter) {
     Start("LevelTestLoader", 71);
@@ -64,19 +54,19 @@ TEST_F(TestAidsTest, ACrateIsCarriedAndTurnedOnlyWithAltAndThenDropped) {
     const auto lift = [this] {
         UseRightButton({0.5f, 0.5f}, true);
         Step(2);
-        UseRightButton({0.5f, 0.2f}, true);
+        UseRightButton({0.5f, 0.8f}, true);
         player.HoldKey(Key::Right, 0.5f);
     };
     lift();
     EXPECT_LT(crate.Position().y, 0.6f);
-    UseRightButton({0.5f, 0.2f}, false);
+    UseRightButton({0.5f, 0.8f}, false);
 
     InputFeed::SetKey(Key::LeftAlt, true);
     Step(2);
     lift();
     EXPECT_GT(crate.Position().y, 2);
     EXPECT_NEAR(crate.EulerAngles().y, 50, 10);
-    UseRightButton({0.5f, 0.2f}, false);
+    UseRightButton({0.5f, 0.8f}, false);
     RunFor(2);
     EXPECT_LT(crate.Position().y, 0.6f);
 }
