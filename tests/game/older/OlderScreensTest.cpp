@@ -237,6 +237,7 @@ TEST_F(OlderScreensTest, AGateCoversOnlyARealLoadWithItsOverlay) {
         const auto& gate = Open<CityGate>("CityGates");
         Scenes::Load("cityday", LoadMode::Additive);
         if (isLoadedAlready) Scenes::Load(gate.levelToLoad, LoadMode::Additive);
+        Step();
         Scenes::FindComponent<VehicleControl>()->Owner().SetPosition(gate.Owner().Position());
         RunFor(0.7f);
         EXPECT_EQ(Scenes::IsLoaded("Loader"), !isLoadedAlready);
