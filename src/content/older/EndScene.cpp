@@ -2,6 +2,7 @@
 #include "content/older/OlderParts.h"
 #include "content/services/FeedbackForm.h"
 #include "framework/core/GameHelper.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/level/end/GameOverHandler.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "engine/device/Device.h"
@@ -35,7 +36,9 @@ void AddResult(SceneObject& canvas, Screen& screen) {
     screen.damagedText = AddLabel(card, "Damaged", "Older.Damaged", Bottom(0, 70, 560, 50), kBody).Owner();
     AddPicture(*screen.damagedText, "Cone", "hud/cone", Bottom(0, 156, 96, 96));
 
-    screen.rewardText = AddLabel(card, "Reward", "Interim.Earned", BottomLeft(30, 66, 300, 40), kLabel.AlignRight());
+    // A literal, since the screen empties it after a loss.
+    const Words earned = Literal(Vantrel::GlobalLocalisation::FormatTextOrKey("Interim.Earned"));
+    screen.rewardText = AddLabel(card, "Reward", earned, BottomLeft(30, 66, 300, 40), kLabel.AlignRight());
     screen.coinsMultiplierButton = AddPicture(card, "Coin", Art::kCoin, BottomLeft(346, 66, 40, 40)).Owner();
     screen.coinsEarnedText = AddLabel(card, "CoinsEarned", Literal(std::to_string(*Qel::rewardedCoinsEarned)),
                                       BottomLeft(396, 66, 190, 40), kHeading.AlignLeft());

@@ -68,6 +68,7 @@ Button& AddCard(SceneObject& parent, std::string name, Words label, std::string 
 SceneObject& AddQuestion(SceneObject& canvas, std::string name, Words title, Words text, std::string_view picture,
                          const std::vector<Answer>& answers) {
     const Popup popup = AddPopup(canvas, std::move(name), std::move(title), {700, 400});
+    MakeCanvas(popup.root, kOrderPopup);
     AddPicture(popup.panel, "Picture", picture, TopLeft(40, 104, 160, 160));
     AddLabel(popup.panel, "Text", std::move(text), TopRight(36, 100, 440, 168), kBody.OfSize(28));
     SceneObject& row = AddRow(popup.panel, "Answers", BottomBand(30, kButtonHeight), 24);

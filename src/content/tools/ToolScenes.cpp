@@ -16,6 +16,7 @@
 #include "game/level/end/GameOverHandler.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelChoice.h"
+#include "game/state/QelGameConstants.h"
 #include "tools/CarFallTest.h"
 #include "tools/CarLevelTest.h"
 #include "tools/Nl_DragObject.h"
@@ -104,6 +105,7 @@ void RegisterLevelTool(const char* name, const char* hint, Action prepare) {
 // Other aids ------------------------------------------------------------------------------------------------------
 
 void BuildInterimTester(Scene& scene) {
+    if (QelGameConstants::currentStarCount == 0) QelGameConstants::currentStarCount = 3;
     BuildInterimScreen(scene);
     SceneObject& canvas = AddCanvas(scene, "Tester", kOrderOverlay);
     SceneObject& panel = AddPanel(canvas, "Info", TopLeft(kMargin, 160, 380, 180), kGlass);
