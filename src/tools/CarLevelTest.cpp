@@ -57,12 +57,13 @@ void CheckSpotByKind(const MainParker& spot, int number) {
         const std::optional<float> markerHeight = Harness::HeightAboveGround(parkObj->Owner().Position());
         // A bay with no ground under it must not pass on the strength of its distances being 0.
         const bool isPlacedWell = markerHeight && *markerHeight <= kHighestParkingMarker;
-        ReportHeights({"---AutoLevel Parking Collider", "Parking  Height and Collider", fmt::format("{} parking", number)},
-                      isPlacedWell, heights.reach - markerHeight.value_or(0));
-    } else {
         ReportHeights(
-            {"---AutoLevel Checkpoint Collider", "Checkpoint Height and Collider", fmt::format("{} checkpoint", number)},
-            heights.IsHighEnough(), heights.reach - heights.Distance());
+            {"---AutoLevel Parking Collider", "Parking  Height and Collider", fmt::format("{} parking", number)},
+            isPlacedWell, heights.reach - markerHeight.value_or(0));
+    } else {
+        ReportHeights({"---AutoLevel Checkpoint Collider", "Checkpoint Height and Collider",
+                       fmt::format("{} checkpoint", number)},
+                      heights.IsHighEnough(), heights.reach - heights.Distance());
     }
 }
 

@@ -23,7 +23,7 @@ std::optional<float> HeightAboveGround(Vec3 point);
 
 /// How a spot's first trigger volume sits, measured from its object's position.
 struct SpotHeights {
-    float reach = 0;             ///< Down to the volume's underside.
+    float reach = 0;              ///< Down to the volume's underside.
     std::optional<float> ground;  ///< Down to the ground.
 
     float Distance() const { return ground.value_or(0); }

@@ -39,8 +39,9 @@ void InterimTester::OnStart() {
 
 void InterimTester::ShowInfo() {
     if (!InterimScreen::instance || !testinfo) return;
-    testinfo->text = fmt::format("Garage Car No: {}\n HighestUnlockPrice: {}", QelGameConstants::CarUnlockPopUpNumber + 1,
-                                 InterimScreen::instance->highestCarUnlockPrice);
+    testinfo->text =
+        fmt::format("Garage Car No: {}\n HighestUnlockPrice: {}", QelGameConstants::CarUnlockPopUpNumber + 1,
+                    InterimScreen::instance->highestCarUnlockPrice);
 }
 
 void InterimTester::SimulateInterim() { Scenes::Load(Scenes::Active().Name()); }

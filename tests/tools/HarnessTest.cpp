@@ -81,7 +81,9 @@ TEST_F(HarnessTest, BadSpotsAreReported) {
     std::string bay;
     Scenes::OnLoaded().Subscribe([&bay](Scene& scene, LoadMode) {
         if (scene.Name() != "Level_2") return;
-        const auto lift = [](SceneObject& object, float metres) { object.SetPosition(object.Position() + kUp * metres); };
+        const auto lift = [](SceneObject& object, float metres) {
+            object.SetPosition(object.Position() + kUp * metres);
+        };
         const auto& spots = Level().allParkings;
         lift(spots[0]->Owner(), -1.5f);
         lift(spots[1]->Owner(), 1);
@@ -90,11 +92,13 @@ TEST_F(HarnessTest, BadSpotsAreReported) {
     });
     Start("CarLevelTestAuto", 2);
     WaitForScene("GameOver");
-    EXPECT_EQ(Lines("<color=red>"),
-              (std::vector<std::string>{
-                  "2: <color=red>---AutoLevel Checkpoint Collider is not placed high enough : </color>0 checkpoint",
-                  "2: <color=red>---AutoLevel Checkpoint Collider is smaller than distance from ground : </color>1 checkpoint",
-                  "2: <color=red>---AutoLevel Parking Collider is not placed high enough : </color>" + bay + " parking"}));
+    EXPECT_EQ(
+        Lines("<color=red>"),
+        (std::vector<std::string>{
+            "2: <color=red>---AutoLevel Checkpoint Collider is not placed high enough : </color>0 checkpoint",
+            "2: <color=red>---AutoLevel Checkpoint Collider is smaller than distance from ground : </color>1 "
+            "checkpoint",
+            "2: <color=red>---AutoLevel Parking Collider is not placed high enough : </color>" + bay + " parking"}));
 }
 
 TEST_F(HarnessTest, TheKeysMeasureSpotsAndTellAClearedCheckpointFromADeadOne) {

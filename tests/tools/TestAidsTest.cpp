@@ -15,7 +15,10 @@ namespace {
 using TestAidsTest = ToolTest;
 
 /// `point` runs from (0, 0) at the bottom left of the screen to (1, 1).
-void UseRightButton(Vec2 point, bool held) { InputFeed::SetMouseButton(1, held, point * Screen::Size()); }
+void UseRightButton(Vec2 point, bool held) {
+    InputFeed::MoveMouse(point * Screen::Size());
+    InputFeed::SetMouseButton(1, held, point * Screen::Size());
+}
 
 TEST_F(TestAidsTest, TheLoaderOpensALockedLevelOfAnotherChapter) {
     Start("LevelTestLoader", 71);
@@ -75,8 +78,9 @@ using WithoutDevelopmentModeTest = GameTest;
 
 TEST_F(WithoutDevelopmentModeTest, NoTestSceneCheatOrShortcutCanBeReached) {
     Boot();
-    for (const char* scene : {"LevelTestLoader", "CarFallTest", "CarLevelTest", "CarLevelTestAuto", "InterimTester",
-                              "TestAids", "ChapterSelect", "OlderGameOver", "Level_1_1", "CityGates", "ProvingGround"}) {
+    for (const char* scene :
+         {"LevelTestLoader", "CarFallTest", "CarLevelTest", "CarLevelTestAuto", "InterimTester", "TestAids",
+          "ChapterSelect", "OlderGameOver", "Level_1_1", "CityGates", "ProvingGround"}) {
         EXPECT_FALSE(Scenes::Exists(scene)) << scene;
     }
     ScriptedPlayer player(*this);

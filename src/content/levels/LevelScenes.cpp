@@ -38,7 +38,8 @@ void RegisterLevels() {
     BrakeFail_Trigger::RestoreInterruptedAbs();
     Features::RegisterAll();
     for (int number : LevelFile::Numbers()) {
-        Scenes::Register("Level_" + std::to_string(number), [number](Scene& scene) { BuildLevel(scene, LevelFile::Read(number)); });
+        Scenes::Register("Level_" + std::to_string(number),
+                         [number](Scene& scene) { BuildLevel(scene, LevelFile::Read(number)); });
     }
 }
 

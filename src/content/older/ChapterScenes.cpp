@@ -16,8 +16,8 @@ void AddLessonsCard(SceneObject& row, Screen& screen) {
         won += lesson->StarsWonCount();
         total += 3;
     }
-    AddStarsWon(AddCard(row, "Lessons", "Menu.Lessons", "menus/novice", kGreen, Call(screen, &Screen::OpenChapter)), won,
-                total);
+    AddStarsWon(AddCard(row, "Lessons", "Menu.Lessons", "menus/novice", kGreen, Call(screen, &Screen::OpenChapter)),
+                won, total);
 }
 
 void AddFeatureCards(SceneObject& canvas, SceneObject& row, Screen& screen) {

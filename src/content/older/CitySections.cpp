@@ -139,8 +139,8 @@ void BuildStreet(Scene& scene, float start) {
     AddTriggers(scene);
     SceneObject& screen = AddCanvas(scene);
     AddTestCar(scene, screen, {kHalfRoad / 2, 0, start});
-    Text& sections = AddLabel(screen, "Sections", Literal(), TopRight(kMargin, kMargin, 900, 70),
-                              kLabel.Outlined().AlignRight());
+    Text& sections =
+        AddLabel(screen, "Sections", Literal(), TopRight(kMargin, kMargin, 900, 70), kLabel.Outlined().AlignRight());
     MenuParts::KeepShowing(sections, DescribeLoadedScenes);
 }
 

@@ -1,11 +1,11 @@
 #include "content/dialogs/Dialogs.h"
 #include "content/older/OlderParts.h"
 #include "content/services/FeedbackForm.h"
+#include "engine/device/Device.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/level/end/GameOverHandler.h"
 #include "game/level/sequence/LevelDataManager.h"
-#include "engine/device/Device.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill::OlderParts {
@@ -29,7 +29,8 @@ void AddResult(SceneObject& canvas, Screen& screen) {
     SceneObject& top = AddGroup(card, "Verdict", Center(0, 36, 580, 260));
     screen.LevelStatusText = AddLabel(top, "Status", Literal(), Center(0, 0, 560, 76), kTitle);
     for (int index = 0; index < 3; ++index) {
-        screen.star[index] = AddPicture(top, "Star", Art::kEmptyStar, Center(116.f * (index - 1), -12, 108, 108)).Owner();
+        screen.star[index] =
+            AddPicture(top, "Star", Art::kEmptyStar, Center(116.f * (index - 1), -12, 108, 108)).Owner();
     }
     screen.StarON = Sprite::Load(Art::kStar);
     screen.StarOff = Sprite::Load(Art::kEmptyStar);
@@ -57,12 +58,12 @@ void AddSidePanel(SceneObject& canvas, Screen& screen) {
 void AddButtons(SceneObject& canvas, Screen& screen) {
     const Place place = Center(0, -182, 940, kButtonHeight);
     SceneObject& level = AddRow(canvas, "LevelButtons", place, 24);
-    AddButton(level, "Levels", "GameOver.Levels", kButton, Leave(screen, &Screen::OpenLevelSelect, "LevelSelect"), kSlate,
-              "apps");
+    AddButton(level, "Levels", "GameOver.Levels", kButton, Leave(screen, &Screen::OpenLevelSelect, "LevelSelect"),
+              kSlate, "apps");
     AddButton(level, "Replay", "GameOver.Replay", kButton, Call(screen, &Screen::Replay), kBlue, "replay");
-    screen.nextButton =
-        AddButton(level, "NextLevel", "GameOver.Next", kButton, Call(screen, &Screen::OpenNextLevel), kGreen, "play_arrow")
-            .Owner();
+    screen.nextButton = AddButton(level, "NextLevel", "GameOver.Next", kButton, Call(screen, &Screen::OpenNextLevel),
+                                  kGreen, "play_arrow")
+                            .Owner();
     screen.objectsToHideForFreeDrive = {level};
 
     screen.freeDriveButtonsPanel = AddRow(canvas, "FreeDriveButtons", place, 24);

@@ -90,8 +90,8 @@ private:
 
 void AddStatusButton(SceneObject& panel, Screen& screen, const Entry& level) {
     const std::string scene = Screen::EntryScene(ModeOfLevel(level.number), level.place);
-    const ButtonParts parts = AddLevelButton(panel, "Level_" + std::to_string(level.number), level,
-                                             Call(screen, &Screen::StartLevel, scene));
+    const ButtonParts parts =
+        AddLevelButton(panel, "Level_" + std::to_string(level.number), level, Call(screen, &Screen::StartLevel, scene));
     AddBeckoning(parts.root, true);
     auto& status = parts.root.Add<LevelStatus>();
     status.stars = level.stars;
@@ -124,9 +124,10 @@ AnimatorControllerPtr SlideStates() {
     constexpr float kAway = 1700;
     auto states = std::make_shared<AnimatorController>();
     const auto add = [&](const char* name, float from, float to) {
-        states->AddState(name, {.length = LevelSelectionAnim::kSlideSeconds, .pose = [=](SceneObject& root, float phase) {
-                                    root.SetLocalPosition(kRight * Lerp(from, to, phase));
-                                }});
+        states->AddState(name,
+                         {.length = LevelSelectionAnim::kSlideSeconds, .pose = [=](SceneObject& root, float phase) {
+                              root.SetLocalPosition(kRight * Lerp(from, to, phase));
+                          }});
     };
     add("still", 0, 0);
     add("slideOutLeft", 0, -kAway);
@@ -177,8 +178,9 @@ ListScreen AddListScreen(Scene& scene, Words title, const std::function<void(Scr
                               Call(screen, &Screen::LightOnOff), kAmber);
     screen.LightButton = light.Owner();
     screen.LightText = light.Owner().GetInChildren<Text>();
-    screen.noInternetPopup = AddQuestion(canvas, "NoInternet", "NoInternetPopup.Title", Literal(), "hud/cone",
-                                         {{"Later", "Menu.Later", [&screen] { screen.noInternetPopup->SetActive(false); }}});
+    screen.noInternetPopup =
+        AddQuestion(canvas, "NoInternet", "NoInternetPopup.Title", Literal(), "hud/cone",
+                    {{"Later", "Menu.Later", [&screen] { screen.noInternetPopup->SetActive(false); }}});
     screen.gracePlayMsg = screen.noInternetPopup->Find("Panel/Text")->Require<Text>();
     return {canvas, area, screen};
 }
@@ -234,7 +236,8 @@ void RegisterList(std::string name, const char* title, Filter belongs, std::func
 
 void RegisterChapterList(std::string name, const char* title, std::vector<int> numbers) {
     RegisterList(
-        std::move(name), title, [numbers](const LevelFile& file) { return std::ranges::count(numbers, file.number) > 0; },
+        std::move(name), title,
+        [numbers](const LevelFile& file) { return std::ranges::count(numbers, file.number) > 0; },
         [](Screen&) { Scenes::Load("Chapters"); }, AddStoredProgressButton);
 }
 

@@ -64,8 +64,9 @@ void BuildFreeDrive(Scene& scene) {
 
 void BuildDailyReward(Scene& scene) {
     AddButton(
-        AddCanvas(scene, "DailyReward", kOrderSection), "DailyGift", "Menu.Gifts", BottomLeft(kMargin, kMargin, 260, 66),
-        [] { Scenes::Load("Rewards", LoadMode::Additive); }, kPurple, Art::kGift);
+        AddCanvas(scene, "DailyReward", kOrderSection), "DailyGift", "Menu.Gifts",
+        BottomLeft(kMargin, kMargin, 260, 66), [] { Scenes::Load("Rewards", LoadMode::Additive); }, kPurple,
+        Art::kGift);
 }
 
 void BuildIntroduction(Scene& scene) {

@@ -47,7 +47,8 @@ void AddLevelPicker(Scene& scene, const char* title, const char* hint, const Act
             loader._gameScope = {"GameManager", AddGameManager};
         };
         const std::string text = std::to_string(number);
-        AddButton(grid, "Level_" + text, Literal(text), Fill(), start, number > LevelFile::kLastLesson ? kOrange : kGreen);
+        AddButton(grid, "Level_" + text, Literal(text), Fill(), start,
+                  number > LevelFile::kLastLesson ? kOrange : kGreen);
     }
 }
 
@@ -163,8 +164,9 @@ void RegisterToolScenes() {
             AddCheatButtons(AddCanvas(level, "Cheats", kOrderOverlay));
         };
     });
-    RegisterLevelTool("CarLevelTest", "In the level: 0 starts again, 1 tries the next spot, L measures the next spot.",
-                      [] { ToolRun::Begin().onLevelLoaded = [](Scene& level) { level.Add("Test").Add<CarLevelTest>(); }; });
+    RegisterLevelTool(
+        "CarLevelTest", "In the level: 0 starts again, 1 tries the next spot, L measures the next spot.",
+        [] { ToolRun::Begin().onLevelLoaded = [](Scene& level) { level.Add("Test").Add<CarLevelTest>(); }; });
     RegisterLevelTool("CarLevelTestAuto", "Measures every spot, from the chosen level to the last.",
                       BeginRunThroughLevels<CarLevelTestAuto>);
     RegisterLevelTool("CarFallTest", "In the level, T drops every car, and then does so in each later level.",

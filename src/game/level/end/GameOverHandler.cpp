@@ -93,7 +93,9 @@ void GameOverHandler::ShowModeButtons() {
 void GameOverHandler::ShowWin() {
     bonusEarnedText->text = "Bonus - " + std::to_string(*Qel::bonusCoinsEarned);
     const int stars = Qel::currentStarCount;
-    SetCaption(stars == 3 ? "WELL DONE!" : stars == 2 ? "YOU CAN DO BETTER!" : "WANT TO TRY AGAIN?",
+    SetCaption(stars == 3   ? "WELL DONE!"
+               : stars == 2 ? "YOU CAN DO BETTER!"
+                            : "WANT TO TRY AGAIN?",
                kWinCaptionPosition);
 }
 

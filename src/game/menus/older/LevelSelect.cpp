@@ -45,7 +45,7 @@ void LevelSelect::OpenFreeDrive(int DriveMode) {
     if (DriveMode == kSnow) SnowCongratsTryNow();
     if (DriveMode < kDay || DriveMode > kNight) return;
     AddLoadingScreen();
-    StartRoutine(DriveMode == kDay ? StartFreeDrive_Day()
+    StartRoutine(DriveMode == kDay    ? StartFreeDrive_Day()
                  : DriveMode == kDusk ? StartFreeDrive_Dusk()
                                       : StartFreeDrive_Night());
 }

@@ -1,5 +1,4 @@
 // The advert layer's start-up, banner and interstitials. Its rewarded videos are in RewardedVideos.cpp.
-#include "game/services/adverts/LocationPermission.h"
 #include "game/services/adverts/QelAdHelper.h"
 
 #include "engine/core/Log.h"
@@ -7,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/online/Online.h"
+#include "game/services/adverts/LocationPermission.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/AudioManager.h"
 #include "game/state/DeviceSize.h"
@@ -18,7 +18,6 @@ namespace tarnhill {
 namespace {
 
 using Q = QelGameConstants;
-
 
 std::string BannerUnit() { return ServiceSettings::Key(DeviceSize::isPhone() ? "phoneBanner" : "tabletBanner"); }
 
