@@ -18,6 +18,8 @@
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/Attribution.h"
 #include "game/services/analytics/FirebaseHelper.h"
+#include "game/services/packages/DeleteOldCars.h"
+#include "game/state/CarAndLevelUnlockManager.h"
 #include "game/services/packages/LevelPackManager.h"
 #include "game/services/promotion/DynamicAlsoPlay.h"
 #include "game/services/promotion/QelWispcaching.h"
@@ -64,6 +66,7 @@ void AddPlayerState(Scene& scene) {
     AddGameManager(scene.Add("GameManager"));
     AddService<QelGameConstants>(scene, "Settings");
     AddService<GameConstants>(scene, "OlderSettings");
+    AddService<CarAndLevelUnlockManager>(scene, "OlderUnlocks");
     AddService<DateMaster>(scene, "Dates");
     AddService<RewardSystem>(scene, "GiftTimer");
     AddService<DeviceSize>(scene, "DeviceSize");
@@ -78,6 +81,7 @@ void AddPlayerState(Scene& scene) {
 void AddDownloadedContent(Scene& scene) {
     AddService<LevelPackManager>(scene, "CarPackages").readModel = ReadPackageCar;
     AddService<CarDynamicData>(scene, "CarCatalogue").isOnline = true;
+    AddService<DeleteOldCars>(scene, "OldPackageRemoval");
     AddService<AvatarDynamicData>(scene, "AvatarCatalogue").isOnline = true;
     AddService<LoadDynamicData>(scene, "LevelTables").isOnline = true;
     AddService<GameEventsManager>(scene, "Challenges").isOnline = true;

@@ -1,6 +1,6 @@
 #include "content/garage/GarageScenes.h"
 #include "content/garage/Portrait.h"
-#include "content/lighting/LightingPresets.h"
+#include "content/garage/GarageParts.h"
 #include "content/menus/MenuParts.h"
 #include "content/theme/Controls.h"
 #include "content/theme/Motion.h"
@@ -31,8 +31,7 @@ AnimatorControllerPtr MakeStepForward() {
 Animator& AddChoice(SceneObject& row, std::string name, Color color, Ref<SceneObject>& stage) {
     SceneObject& card = AddGroup(row, std::move(name), Sized(kCardSize.x, kCardSize.y));
     MakeSegment(card).selectedLook = AddShape(card, "Chosen", Fill(-9), kAmber, kPanelRadius + 8).Owner();
-    SceneObject& panel = AddPanel(card, "Card", Fill());
-    AddShape(panel, "Sky", Fill(10), kWhite, 18).gradient = Gradient{color, Lerp(color, kWhite, 0.7f)};
+    SceneObject& panel = GarageParts::AddSkyCard(card, "Card", Fill(), color, 10);
     SceneObject& figure = AddGroup(panel, "Figure");
     stage = AddPortrait(figure, Sized(kCardSize.x - 40, kCardSize.y - 30), kFigureFraming);
     AddPlinth(*stage, 0.55f, color.Shaded(0.8f));
@@ -43,7 +42,7 @@ Animator& AddChoice(SceneObject& row, std::string name, Color color, Ref<SceneOb
 
 void BuildAvatarScene(Scene& scene) {
     MenuParts::AddBackFunction(scene, "Menu");
-    scene.Add("Lighting").Add<SceneLighting>(LightingPresets::Studio());
+    AddPortraitLighting(scene);
     SceneObject& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::DimmedTown);
     AddLabel(canvas, "Heading", "Avatar.Choose", Center(0, 262, 1000, 70), kDisplay.OfSize(50).Outlined());

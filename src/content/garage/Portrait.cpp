@@ -1,10 +1,14 @@
 #include "content/garage/Portrait.h"
 
+#include "content/lighting/LightingPresets.h"
 #include "engine/core/PerLaunch.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "game/vehicle/Cars.h"
 
 namespace tarnhill {
 namespace {
@@ -34,6 +38,21 @@ private:
     Vec3 home{static_cast<float>((*studiosMade)++ % kStudioPlaces) * kStudioSpacing, kStudioDepth, 0};
 };
 
+class CarTurntable : public Component {
+public:
+    static constexpr float kCarLength = 4.6f;
+
+private:
+    void OnFrame() override { Owner().Rotate({0, 16 * Time::RealDelta(), 0}); }
+
+    void OnLateFrame() override {
+        const Cars* car = Owner().GetInChildren<Cars>();
+        if (!car || !car->body) return;
+        const Vec3 size = car->body->mesh->GetBounds().Size() * car->Owner().LocalScale();
+        Owner().SetLocalScale(Vec3{kCarLength / std::max(size.z, size.y * 2.1f)});
+    }
+};
+
 Camera& AddStudioCamera(SceneObject& studio, Vec2 pictureSize, const PortraitFraming& framing) {
     const float distance = framing.height / 2 / std::tan(kFieldOfView / 2 * kDegToRad);
     const Quat aim = Euler(framing.pitch, 0, 0);
@@ -59,6 +78,23 @@ SceneObject& AddPortrait(SceneObject& parent, const Theme::Place& place, const P
     portrait.camera = AddStudioCamera(*portrait.studio, place.size, framing);
     element.Add<RawImage>().texture = portrait.camera->targetTexture;
     return portrait.studio->AddChild("Stage");
+}
+
+SceneObject& AddCarPortrait(SceneObject& parent, const Theme::Place& place) {
+    constexpr float kRadius = CarTurntable::kCarLength * 0.56f;
+    const float height = std::max(3.9f, 2.3f * kRadius * place.size.y / place.size.x);
+    SceneObject& stage = AddPortrait(parent, place, {height, 0.7f, 14});
+    AddPlinth(stage, kRadius, Theme::kNavy);
+    SceneObject& stand = stage.AddChild("Stand", {}, Euler(0, 125, 0));
+    stand.Add<CarTurntable>();
+    return stand;
+}
+
+void AddPortraitLighting(Scene& scene) {
+    Lighting lighting = LightingPresets::Studio();
+    lighting.sunDirection = Normalized(Vec3{0.35f, -0.5f, 0.8f});
+    lighting.groundAmbient = {0.62f, 0.61f, 0.62f};
+    scene.Add("Lighting").Add<SceneLighting>(lighting);
 }
 
 void AddPlinth(SceneObject& stage, float radius, Color rim) {

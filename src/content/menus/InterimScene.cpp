@@ -1,4 +1,5 @@
 #include "content/dialogs/Dialogs.h"
+#include "content/garage/GarageScenes.h"
 #include "content/menus/CarStand.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
@@ -133,7 +134,7 @@ void AddXpPanel(SceneObject& canvas, InterimScreenXPManager& xp) {
 
 void BuildInterimScreen(Scene& scene) {
     Dialogs::AddDialogManager(scene);
-    SceneObject& canvas = AddCanvas(scene);
+    SceneObject& canvas = AddCanvas(scene, "InterimCanvas");
     auto& xp = canvas.Add<InterimScreenXPManager>();
     auto& screen = canvas.Add<InterimScreen>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
@@ -143,6 +144,7 @@ void BuildInterimScreen(Scene& scene) {
     AddCoinFlow(canvas, *balances.Find("Coins"));
     AddEarnings(canvas, screen);
     AddWaysOn(canvas, screen);
+    AddNewCarOffer(canvas);
     AddRatePanel(canvas, screen);
     screen.FeedBackPopUp = AddFeedbackForm(canvas);
     AddXpPanel(canvas, xp);

@@ -32,8 +32,6 @@ namespace {
 using Qel = QelGameConstants;
 using Car = BaseGarage::Car;
 
-constexpr float kTallCarSpawnHeight = 2.75f;
-
 CarDynamicData& Catalogue() { return *CarDynamicData::carDynamicData; }
 
 VehicleCategory CategoryNamed(const std::string& name) { return EnumHelper::ToEnum(name, VehicleCategory::SUV); }

@@ -28,6 +28,7 @@ public:
     static inline PerLaunch<VehicleTypes> curVehicleType{VehicleTypes::CAR};
     /// The world height of the turntable's top, to which stepping back returns the spawn point.
     static constexpr float kSpawnHeight = 1.5f;
+    static constexpr float kTallCarSpawnHeight = 2.75f;
 
     // Browsing (BaseGarage.cpp) -----------------------------------------------------------------------------------
 
