@@ -18,6 +18,8 @@ struct ScreenSetup {
 };
 
 std::vector<ScreenSetup> SpecialScreenSetups();
+/// Those of the garage, the shop and the deals.
+std::vector<ScreenSetup> GarageScreenSetups();
 
 /// Opens the home menu as a player would who has been through the first run.
 void OpenHomeMenu(ScriptedPlayer& player);

@@ -28,6 +28,7 @@ std::vector<ScreenSetup> AllSetups(const Options& options) {
     Session session(options);
     session.Launch();
     std::vector<ScreenSetup> setups = SpecialScreenSetups();
+    for (ScreenSetup& setup : GarageScreenSetups()) setups.push_back(std::move(setup));
     const auto addPlain = [&](ScreenSetup setup) {
         if (std::ranges::count(setups, setup.name, &ScreenSetup::name) == 0) setups.push_back(std::move(setup));
     };

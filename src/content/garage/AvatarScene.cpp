@@ -1,6 +1,6 @@
+#include "content/garage/GarageParts.h"
 #include "content/garage/GarageScenes.h"
 #include "content/garage/Portrait.h"
-#include "content/garage/GarageParts.h"
 #include "content/menus/MenuParts.h"
 #include "content/theme/Controls.h"
 #include "content/theme/Motion.h"

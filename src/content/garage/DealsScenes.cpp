@@ -28,7 +28,8 @@ void AddDeal(SceneObject& row, const _DynamicCarProperties& car, Deals& deals) {
     PlaceShowCar(car._CarName, AddCarPortrait(card, Top(0, 12, 270, 190)));
     AddLabel(card, "Name", Literal(car.DisplayName()), BottomBand(158, 42, 16), kHeading.OfSize(26));
     AddPicture(card, "Coin", Art::kCoin, Bottom(-56, 112, 42, 42));
-    AddLabel(card, "Price", Literal(std::to_string(car._CoinValue)), Bottom(40, 112, 130, 42), kTitle.OfSize(34).AlignLeft());
+    AddLabel(card, "Price", Literal(std::to_string(car._CoinValue)), Bottom(40, 112, 130, 42),
+             kTitle.OfSize(34).AlignLeft());
     AddButton(card, "View" + std::to_string(number + 1), "Deals.View", BottomBand(26, 70, 24),
               Call(deals, &Deals::ViewCarin3D, car._CarName), kBlue, "3d_rotation");
 }
@@ -65,7 +66,8 @@ void AddViewColours(SceneObject& canvas, DealsCarView& view) {
     SceneObject& row = AddRow(*view.ColorButtonParent, "Swatches", Left(28, 0, 400, 84), 20, 0);
     for (int slot = 1; slot <= std::ssize(view.ColorButtons); ++slot) {
         Image& paint = AddSwatch(row, "Colour" + std::to_string(slot), Sized(84, 84));
-        paint.Owner().Parent()->Require<Button>().onClick.Subscribe(Call(view, &DealsCarView::ColorButton_MultipleColor_func, slot));
+        paint.Owner().Parent()->Require<Button>().onClick.Subscribe(
+            Call(view, &DealsCarView::ColorButton_MultipleColor_func, slot));
         view.ColorButtons[slot - 1] = paint;
     }
     // The view places the button at (100, -125) from this point.
@@ -81,7 +83,8 @@ void AddViewColours(SceneObject& canvas, DealsCarView& view) {
         view.Demo_ColorSliderValueChange(value);
         slider.fillRect->Owner().Require<Image>().color = view.DemoColorFromSlider;
     });
-    AddIconButton(*view.SliderPanel, "CloseSlider", "check", Right(24, 2, 76, 72), Call(view, &DealsCarView::CloseSlider), kGreen);
+    AddIconButton(*view.SliderPanel, "CloseSlider", "check", Right(24, 2, 76, 72),
+                  Call(view, &DealsCarView::CloseSlider), kGreen);
     view.SliderPanel->SetActive(false);
 }
 
@@ -100,11 +103,13 @@ void BuildDeals(Scene& scene) {
 
     std::vector<_DynamicCarProperties> cars = CarsForSale();
     cars.resize(std::min(cars.size(), std::size(kDealSkies)));
-    AddLabel(canvas, "Heading", cars.empty() ? "Garage.Empty" : "Deals.Heading", Center(0, 230, 1000, 56), kTitle.Outlined());
+    AddLabel(canvas, "Heading", cars.empty() ? "Garage.Empty" : "Deals.Heading", Center(0, 230, 1000, 56),
+             kTitle.Outlined());
     SceneObject& row = AddRow(canvas, "Offers", MiddleBand(-18, 410), 20);
     for (const _DynamicCarProperties& car : cars) AddDeal(row, car, deals);
 
-    Button& garage = AddButton(canvas, "ToGarage", "Menu.Garage", Center(0, -290, 380, 84), Call(deals, &Deals::GarageBtn));
+    Button& garage =
+        AddButton(canvas, "ToGarage", "Menu.Garage", Center(0, -290, 380, 84), Call(deals, &Deals::GarageBtn));
     LabelOf(garage).GetRect().Stretch(140, 4, 16, 4);
     deals.CarOnGarageBtn = AddPicture(garage.Owner(), "Car", "", Left(16, 0, 124, 62));
 }

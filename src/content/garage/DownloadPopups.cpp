@@ -65,7 +65,8 @@ void AddDownloadPopups(SceneObject& canvas, const GarageScreen& screen) {
     garage.DownloadingCancelConfirmPanel = AddCancelQuestion(canvas, garage);
     garage.NoInternetPopup = AddNotice(canvas, "NoInternet", "Download.Offline", "wifi_off");
     garage.CarRedownloadPopup = AddNotice(canvas, "Redownload", "Download.Broken", "build");
-    screen.back.PopupsToDisable = {garage.CarRedownloadPopup, garage.NoInternetPopup, garage.DownloadingCancelConfirmPanel};
+    screen.back.PopupsToDisable = {garage.CarRedownloadPopup, garage.NoInternetPopup,
+                                   garage.DownloadingCancelConfirmPanel};
     for (SceneObject* popup : canvas.Children()) popup->SetActive(false);
 }
 

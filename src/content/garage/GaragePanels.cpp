@@ -37,12 +37,15 @@ void AddRating(SceneObject& card, const char* name, const char* caption, float y
 
 void AddCarCard(SceneObject& parent, BaseGarageUIManager& details) {
     SceneObject& card = AddPanel(parent, "CarCard", BottomLeft(kMargin, 20, 520, kCardHeight), kNavy.WithAlpha(0.86f));
-    details.CarName = AddLabel(card, "CarName", Literal(), TopLeft(22, 10, 390, 48), kTitle.In(kWhite).OfSize(34).AlignLeft());
-    details.CarNumber = AddLabel(card, "CarNumber", Literal(), TopRight(22, 16, 80, 36), kLabel.In(kAmber).AlignRight());
+    details.CarName =
+        AddLabel(card, "CarName", Literal(), TopLeft(22, 10, 390, 48), kTitle.In(kWhite).OfSize(34).AlignLeft());
+    details.CarNumber =
+        AddLabel(card, "CarNumber", Literal(), TopRight(22, 16, 80, 36), kLabel.In(kAmber).AlignRight());
     AddRating(card, "Speed", "Garage.Speed", 46, kAmber, details.CarSpeedFill, details.CarSpeed);
     AddRating(card, "Health", "Garage.Health", 14, kGreen, details.CarHealthFill, details.CarHealth);
 
-    SceneObject& locked = AddShape(card, "Locked", TopLeft(0, -54, 200, 44), kNavy.WithAlpha(0.86f), Image::kRound).Owner();
+    SceneObject& locked =
+        AddShape(card, "Locked", TopLeft(0, -54, 200, 44), kNavy.WithAlpha(0.86f), Image::kRound).Owner();
     AddPicture(locked, "Lock", Art::kLock, Left(14, 0, 30, 30));
     AddLabel(locked, "Label", "Garage.Locked", Fill(48, 4, 16, 4), kLabel.In(kWhite).OfSize(22));
     details.UnlockVehicleLabel = locked;
@@ -60,11 +63,12 @@ void AddUnlockButtons(SceneObject& row, BaseGarage& garage, BaseGarageUIManager&
     details.WatchVideoButtonText->fontSize = 30;
     adopt(AddCoinsButton(row, place, Call(garage, &BaseGarage::CoinPurchaseButton)), details.CoinsButton,
           details.CoinButtonText);
-    adopt(AddButton(row, "BuyWithBlueprints", Literal(), place, Call(garage, &BaseGarage::BluePrintPurchaseButton), kBlue,
-                    Art::kBlueprint),
+    adopt(AddButton(row, "BuyWithBlueprints", Literal(), place, Call(garage, &BaseGarage::BluePrintPurchaseButton),
+                    kBlue, Art::kBlueprint),
           details.BluePrintsButton, details.BluePrintsButtonText);
-    adopt(AddButton(row, "BuyWithKeys", Literal(), place, Call(garage, &BaseGarage::KeyPurchaseButton), kTeal, Art::kKey),
-          details.KeysButton, details.KeysButtonText);
+    adopt(
+        AddButton(row, "BuyWithKeys", Literal(), place, Call(garage, &BaseGarage::KeyPurchaseButton), kTeal, Art::kKey),
+        details.KeysButton, details.KeysButtonText);
 
     Button& drive = AddButton(row, "Drive", Literal(), Sized(320, kActionHeight), Call(garage, &BaseGarage::SelectCar),
                               kGreen, "play_arrow");
@@ -75,9 +79,10 @@ void AddUnlockButtons(SceneObject& row, BaseGarage& garage, BaseGarageUIManager&
 void AddActions(SceneObject& parent, const GarageScreen& screen) {
     SceneObject& row = AddRow(parent, "Actions", BottomRight(kMargin, 26, 690, kActionHeight), 16, 1);
     screen.details.ColorButton =
-        AddIconButton(row, "Paint", "palette", Sized(kActionHeight + 8, kActionHeight), [&back = screen.back] {
-            back.ShowCustomizePanel(!back.CarCustomizePanel->ActiveSelf());
-        }, kTeal).Owner();
+        AddIconButton(
+            row, "Paint", "palette", Sized(kActionHeight + 8, kActionHeight),
+            [&back = screen.back] { back.ShowCustomizePanel(!back.CarCustomizePanel->ActiveSelf()); }, kTeal)
+            .Owner();
 
     SceneObject& xp = AddShape(row, "XpLabel", Sized(250, kActionHeight), kNavy.WithAlpha(0.86f), 20).Owner();
     AddLabel(xp, "Label", Literal(), Fill(76, 6, 12, 6), kHeading.In(kWhite).OfSize(22));
@@ -120,22 +125,23 @@ void AddPalette(SceneObject& panel, const GarageScreen& screen) {
     AddLabel(lines, "Label", "Garage.AnyColour", Sized(186, 32), kHeading.In(kWhite).OfSize(23));
     SceneObject& price = AddGroup(lines, "Price", Sized(126, 30));
     AddPicture(price, "Coin", Art::kCoin, Left(0, 0, 28, 28));
-    details.ColorSliderCoins = AddLabel(price, "Amount", Literal(), Fill(34, 0, 0, 0), kHeading.In(kWhite).OfSize(23).AlignLeft());
+    details.ColorSliderCoins =
+        AddLabel(price, "Amount", Literal(), Fill(34, 0, 0, 0), kHeading.In(kWhite).OfSize(23).AlignLeft());
     details.PurchaseSliderUnlockCoins = price;
 }
 
 void AddColorField(SceneObject& panel, BaseGarageUIManager& details) {
     SceneObject& slider = AddGroup(panel, "ColourSlider", Fill(24, 0, 220, 0));
     details.PurchaseSlider = slider;
-    AddIconButton(slider, "BackToPalette", "palette", Left(0, 2, 76, 72), Call(details, &BaseGarageUIManager::SetColorButtons),
-                  kSlate);
+    AddIconButton(slider, "BackToPalette", "palette", Left(0, 2, 76, 72),
+                  Call(details, &BaseGarageUIManager::SetColorButtons), kSlate);
     Image& field = AddPicture(slider, "ColourField", "garage/colour_field", Fill(96, 12, 0, 12));
     field.fit = Image::Fit::Stretch;
     field.cornerRadius = 14;
     field.raycastTarget = true;
     // It starts on pure red.
-    Image& marker = AddShape(field.Owner(), "Marker", {{0.02f, 0.5f}, {0.02f, 0.5f}, {0.5f, 0.5f}, {}, {30, 30}}, kWhite,
-                             Image::kRound);
+    Image& marker = AddShape(field.Owner(), "Marker", {{0.02f, 0.5f}, {0.02f, 0.5f}, {0.5f, 0.5f}, {}, {30, 30}},
+                             kWhite, Image::kRound);
     marker.gradient = Gradient{kClear, kClear};
     marker.borderWidth = 5;
     details.cPicker = field.Owner().Add<ColorPicker>();

@@ -41,11 +41,14 @@ void AddCategory(SceneObject& row, VehicleCategory category, ToggleGroup& group,
 
 UIMagnifyScroller& AddCategoryStrip(SceneObject& canvas, const GarageScreen& screen) {
     SceneObject& bar = AddShape(canvas, "Categories", TopBand(kTitleBarHeight, kStripHeight, kMargin),
-                                kNavy.WithAlpha(0.86f), Image::kRound).Owner();
+                                kNavy.WithAlpha(0.86f), Image::kRound)
+                           .Owner();
     screen.back.CarCategoryScrollPanel = bar;
-    UIMagnifyScroller& strip = AddMagnifyList(bar, "Strip", Fill(kStripHeight, 0, kStripHeight, 0), Direction::Horizontal, 4);
+    UIMagnifyScroller& strip =
+        AddMagnifyList(bar, "Strip", Fill(kStripHeight, 0, kStripHeight, 0), Direction::Horizontal, 4);
     auto& group = bar.Add<ToggleGroup>();
-    for (VehicleCategory category : kStripOrder) AddCategory(strip._scrollingPanel->Owner(), category, group, screen.garage);
+    for (VehicleCategory category : kStripOrder)
+        AddCategory(strip._scrollingPanel->Owner(), category, group, screen.garage);
 
     const auto addArrow = [&](const char* name, const char* icon, const Place& place, Action step, Key key) {
         SceneObject& arrow = AddGroup(bar, name, place);
@@ -75,9 +78,11 @@ void AddBrowsing(SceneObject& canvas, const GarageScreen& screen) {
     screen.garage.PreviousButton = previous.Owner();
     screen.garage.NextButton = next.Owner();
 
-    AddButton(controls, "Deals", "Garage.Deals", TopRight(kMargin, kBelowStrip, 190, 58), [] { Scenes::Load("Deals"); },
-              kRed, "local_offer");
-    SceneObject& brand = AddShape(controls, "Designer", TopLeft(kMargin, kBelowStrip, 260, 50), kGlass, Image::kRound).Owner();
+    AddButton(
+        controls, "Deals", "Garage.Deals", TopRight(kMargin, kBelowStrip, 190, 58), [] { Scenes::Load("Deals"); }, kRed,
+        "local_offer");
+    SceneObject& brand =
+        AddShape(controls, "Designer", TopLeft(kMargin, kBelowStrip, 260, 50), kGlass, Image::kRound).Owner();
     AddPicture(brand, "Star", Art::kStar, Left(10, 0, 34, 34));
     AddLabel(brand, "Label", "Garage.Designer", Fill(50, 4, 16, 4), kLabel.In(kAmber).OfSize(22));
     screen.details.DesignerCarBrandImage = brand;
@@ -103,8 +108,10 @@ void BuildGarage(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene);
     auto& details = canvas.Add<BaseGarageUIManager>();
     const GarageScreen screen{garage, details, MenuParts::AddBackFunction<GarageBackButtonFunction>(scene, "Menu")};
-    garage._vehicleChanged.Subscribe(&details, [&details](const BaseGarage::Car& car) { details.UpdateVehicleDetails(car); });
-    garage._categoryChanged.Subscribe(&details, [&details](VehicleCategory category) { details.UpdateCategoryDetails(category); });
+    garage._vehicleChanged.Subscribe(&details,
+                                     [&details](const BaseGarage::Car& car) { details.UpdateVehicleDetails(car); });
+    garage._categoryChanged.Subscribe(
+        &details, [&details](VehicleCategory category) { details.UpdateCategoryDetails(category); });
 
     MenuParts::AddBalances(MenuParts::AddTitleBarWithBack(canvas, "Menu.Garage").trailing);
     AddBrowsing(canvas, screen);

@@ -46,7 +46,8 @@ void BuildPopup(SceneObject& root, const _DynamicCarProperties& car) {
     constexpr Place kAnswer = Sized(280, kButtonHeight);
     SceneObject& later = AddSecondaryButton(answers, "Later", "Menu.Later", kAnswer, close).Owner();
     SceneObject& buy = AddButton(answers, "UnlockCar", "NewCar.Unlock", kAnswer, Call(offer, &NewCarUnlocked::DriveNow),
-                                 kGreen, Art::kCoin).Owner();
+                                 kGreen, Art::kCoin)
+                           .Owner();
     SceneObject& done = AddButton(answers, "Done", "Garage.Done", kAnswer, close).Owner();
     done.SetActive(false);
     offer.carUnlocked.Subscribe([&offer, &later, &buy, &done] {
@@ -85,8 +86,9 @@ private:
 }  // namespace
 
 void AddNewCarOffer(SceneObject& canvas) {
-    SceneObject& button = AddButton(canvas, "NewCar", "NewCar.Offer", BottomLeft(kMargin, kMargin + 4, 260, 72), OpenOffer,
-                                    kOrange, "directions_car").Owner();
+    SceneObject& button = AddButton(canvas, "NewCar", "NewCar.Offer", BottomLeft(kMargin, kMargin + 4, 260, 72),
+                                    OpenOffer, kOrange, "directions_car")
+                              .Owner();
     button.Add<Pulse>();
     button.SetActive(false);
     canvas.Add<OfferWhileAffordable>().button = button;

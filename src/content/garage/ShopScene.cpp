@@ -118,16 +118,19 @@ SceneObject& AddAvatarPanel(SceneObject& canvas) {
     shop.Coins_Button = coins.Owner();
     shop.coinValue_Text = LabelOf(coins);
     shop.selectAvatar_Button =
-        AddButton(row, "SelectAvatar", "Avatar.Select", Sized(300, 84), Call(shop, &AvatarManager::SelectAvatar)).Owner();
+        AddButton(row, "SelectAvatar", "Avatar.Select", Sized(300, 84), Call(shop, &AvatarManager::SelectAvatar))
+            .Owner();
     SceneObject& selected = AddShape(row, "Selected", Sized(300, 72), kNavy.WithAlpha(0.9f), Image::kRound).Owner();
     AddIcon(selected, "check_circle", Left(18, 0, 44, 44), kGreen);
     AddLabel(selected, "Label", "Avatar.Selected", Fill(66, 6, 24, 6), kHeading.In(kWhite));
     shop.selectedAvatar_Button = selected;
 
     BindKeys(AddIconButton(panel, "PreviousAvatar", "chevron_left", Center(-380, -210, 84, 84),
-                           Call(list, &UIMagnifyScroller::ScrollPrev)), {Key::Left});
+                           Call(list, &UIMagnifyScroller::ScrollPrev)),
+             {Key::Left});
     BindKeys(AddIconButton(panel, "NextAvatar", "chevron_right", Center(380, -210, 84, 84),
-                           Call(list, &UIMagnifyScroller::ScrollNext)), {Key::Right});
+                           Call(list, &UIMagnifyScroller::ScrollNext)),
+             {Key::Right});
     return panel;
 }
 

@@ -49,7 +49,8 @@ Routine DealsCarView::_PreInitializing() {
 }
 
 void DealsCarView::Init() {
-    for (int bar = 0; bar < std::ssize(healthBars); ++bar) healthBars[bar]->sprite = bar < viewed._Health ? barON : barOFF;
+    for (int bar = 0; bar < std::ssize(healthBars); ++bar)
+        healthBars[bar]->sprite = bar < viewed._Health ? barON : barOFF;
     CarSpeed->text = std::to_string(viewed._Speed) + "mph";
 
     const bool hasPalette = !IsGiantBus(Deals::CarViewin3D);
@@ -73,7 +74,9 @@ void DealsCarView::PlaceCar() {
     CurrentVisibleCar = Instantiate(CarModelOrDefault(name), carSpawnPoint->GetPose(), turntable);
 
     const std::string& model = CurrentVisibleCar->Require<Cars>().carName;
-    currentVehicleType = IsGiantBus(model) ? vehicleType::bus : model == kMiniBus ? vehicleType::miniBus : vehicleType::car;
+    currentVehicleType = IsGiantBus(model)   ? vehicleType::bus
+                         : model == kMiniBus ? vehicleType::miniBus
+                                             : vehicleType::car;
 }
 
 void DealsCarView::OnFrame() {
