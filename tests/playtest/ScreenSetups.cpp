@@ -158,6 +158,7 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"Rewards", FromMenu({"GiftsTab"})},
         {"Rewards_Won", FromMenu({"GiftsTab", "Box_blue"})},
         {"Rewards_Waiting", FromMenu({"GiftsTab", "Box_blue", "Done"})},
+        {"LevelSelect_CarOffer", FromMenu({"NOVICE", "CarOffer"})},
         {"Extreme_Menu_NotEnough", FromMenu({"ExtremeTab", "BuyCoins"})},
         // Parts of a level, and the scene that only starts the services.
         {"Roadsign_City"},

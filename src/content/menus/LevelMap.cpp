@@ -3,6 +3,7 @@
 #include "content/dialogs/Dialogs.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"
+#include "content/offers/VehicleOffer.h"
 #include "content/theme/Feedback.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Layout.h"
@@ -175,6 +176,7 @@ void BuildLevelSelect(Scene& scene) {
     GridScroller& map = AddLevelMap(canvas, GameMode::Tarnhill);
     map.Owner().Add<ShowChosenDifficulty>();
     AddBullets(canvas, map);
+    AddVehicleOffer(canvas, Bottom(440, 108, 300, 66));
     MenuParts::AddBalances(MenuParts::AddTitleBarWithBack(canvas, "Menu.Lessons").trailing);
 }
 

@@ -15,6 +15,7 @@
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/pause/Pause.h"
+#include "game/menus/older/ChapterSelect.h"
 #include "game/services/games/GameServicesHelper.h"
 #include "game/state/GameConstants.h"
 #include "game/state/QelGameConstants.h"
@@ -90,6 +91,7 @@ void SettingsManager::OnFrame() {
 void SettingsManager::GoBack() {
     const GamePlayManager* level = GamePlayManager::gameManager;
     if (level && level->currentGameState != AllGameStates::OTHER) Scenes::Load("Pause", LoadMode::Additive);
+    if (Scenes::Active().Name() == "ChapterSelect" && ChapterSelect::inst) ChapterSelect::inst->ShowUpdatePopup();
     if (Scenes::Loaded().size() > 1) Scenes::Unload("Settings");
 }
 
