@@ -1,4 +1,5 @@
-// The test driver's runs show that these levels can be won. Here they are lost, as they should be.
+// The test driver's runs show that these levels can be won. Here they are lost, as they should be,
+// or played in ways that those runs leave out.
 
 #include "content/levels/Course.h"
 #include "game/level/GameData.h"
@@ -54,6 +55,13 @@ TEST_F(ScenariosTest, AMachineHitsACarThatStandsInItsWay) {
     Start(59);
     DriveTo(Course::current->guide.stops.front().at - 1);
     EXPECT_TRUE(WaitForScene("GameOver", 15));
+}
+
+TEST_F(ScenariosTest, TheBaysFitTheLentCarsOfAPlayerWhoOwnsABus) {
+    Boot();
+    StartLevel(*this, 44, "Wayfare_Metro");
+    const LevelResult result = DriveLevel(*this);
+    EXPECT_TRUE(result.won) << result.ToJson();
 }
 
 }  // namespace

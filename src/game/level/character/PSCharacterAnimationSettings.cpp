@@ -50,7 +50,8 @@ void PSCharacterAnimationSettings::SetOnGround() {
 }
 
 void PSCharacterAnimationSettings::SetParkingByCategory() {
-    const bool drivesBus = QelGameConstants::CurrentCarCategory == "BUS";
+    // The stored category is that of the player's own car, also while another is lent.
+    const bool drivesBus = QelGameConstants::GetCarCategoryForGarage() == "BUS";
     SetShown(CarParking, !drivesBus);
     SetShown(BusParking, drivesBus);
 }
