@@ -69,6 +69,8 @@ void AddViewColours(SceneObject& canvas, DealsCarView& view) {
         paint.Owner().Parent()->Require<Button>().onClick.Subscribe(
             Call(view, &DealsCarView::ColorButton_MultipleColor_func, slot));
         view.ColorButtons[slot - 1] = paint;
+        MenuParts::KeepShowing(AddIcon(paint.Owner(), "check", Sized(44, 44), kAmber),
+                               [&view, slot] { return view.ChosenColor() == slot ? "check" : ""; });
     }
     // The view places the button at (100, -125) from this point.
     SceneObject& origin = AddGroup(*view.ColorButtonParent, "SliderButtonOrigin", Right(170, 125, 0, 0));

@@ -161,7 +161,7 @@ void AddDetailPanel(SceneObject& canvas, const GarageScreen& screen) {
 }
 
 void AddPaintPanel(SceneObject& canvas, const GarageScreen& screen) {
-    SceneObject& panel = AddPanel(canvas, "PaintPanel", Top(0, kTitleBarHeight, 1080, 112), kNavy.WithAlpha(0.9f));
+    SceneObject& panel = AddPanel(canvas, "PaintPanel", Top(0, kTitleBarHeight, 1080, 112), kNavy.WithAlpha(0.96f));
     panel.Add<Entrance>(1.f, Vec2{0, 40});
     AddPalette(panel, screen);
     AddColorField(panel, screen.details);

@@ -41,7 +41,7 @@ void AddCategory(SceneObject& row, VehicleCategory category, ToggleGroup& group,
 
 UIMagnifyScroller& AddCategoryStrip(SceneObject& canvas, const GarageScreen& screen) {
     SceneObject& bar = AddShape(canvas, "Categories", TopBand(kTitleBarHeight, kStripHeight, kMargin),
-                                kNavy.WithAlpha(0.86f), Image::kRound)
+                                kNavy.WithAlpha(0.96f), Image::kRound)
                            .Owner();
     screen.back.CarCategoryScrollPanel = bar;
     UIMagnifyScroller& strip =

@@ -156,10 +156,10 @@ void BuildShop(Scene& scene) {
     shop.CoinsPanel = AddCoinsPanel(canvas);
     shop.AvatarPanel = AddAvatarPanel(canvas);
     shop.CarPackPanel = AddCarsPanel(canvas, shop);
-    shop.KeysPanel = AddCollectionPanel(canvas, {"KeysPanel", "Menu.Lessons", "Shop.Keys.Text", Art::kKey, kPurple},
+    shop.KeysPanel = AddCollectionPanel(canvas, {"KeysPanel", "Menu.Lessons", "Shop.Keys.Text", Art::kKey, kAmber},
                                         ScoreManager::GetKeysBalance);
     shop.BlueprintPanel =
-        AddCollectionPanel(canvas, {"BlueprintPanel", "Menu.Lessons", "Shop.Blueprints.Text", Art::kBlueprint, kTeal},
+        AddCollectionPanel(canvas, {"BlueprintPanel", "Menu.Lessons", "Shop.Blueprints.Text", Art::kBlueprint, kOrange},
                            ScoreManager::GetBluePrintsBalance);
     shop.SetShopPanel(static_cast<int>(*QelGameConstants::storepreference));
     AddCurrencyNotice(scene);

@@ -20,7 +20,7 @@ namespace {
 using namespace Theme;
 
 constexpr Vec3 kFloorCentre{0, BaseGarage::kSpawnHeight, 0};
-constexpr float kViewHeading = 222;
+constexpr float kViewHeading = 213;
 
 /// The hall is built along the view: x runs to the viewer's right and z away from the viewer.
 constexpr float kWallDistance = 13;
@@ -121,14 +121,13 @@ void AddBackWall(SceneObject& wall) {
             lights.Paint(Color::Hex(0x4F86D6)).Panel({middle + x, 7.6f, -0.02f}, {1.5f, 4.4f}, -kForward);
         }
     }
+    for (float x : {-1.6f, 0.f, 1.6f}) lights.Panel({x, 1.8f, -0.02f}, {1.5f, 2.8f}, -kForward);
     AddScenery(wall, "Masonry", masonry, Material::Lit());
     AddScenery(wall, "Lights", lights, Material::Unlit());
 
     MeshBuilder name;
-    name.Push({0, 2.95f, -0.03f}).Paint(kWhite);
-    City::Lettering::Write(name, "TARNHILL", 0.8f, 5);
-    name.Push({0, -0.8f, 0}).Paint(kAmber);
-    City::Lettering::Write(name, "DRIVING SCHOOL", 0.36f, 5);
+    name.Push({0, kGallery + 0.06f, -0.82f}).Paint(kWhite);
+    City::Lettering::Write(name, "TARNHILL MOTORS", 0.34f, 5);
     AddScenery(wall, "Name", name, Material::Transparent(kWhite, City::Lettering::Atlas()));
 }
 
@@ -144,7 +143,7 @@ SceneObject& AddRollerDoor(SceneObject& wall, int bay) {
     return AddScenery(wall, "Door", door, Material::Lit()).Owner();
 }
 
-/// Two doors on either side of the name, in another scheme at each visit.
+/// Two doors on either side of the glazed bay, in another scheme at each visit.
 void AddDoors(SceneObject& wall) {
     const auto paints = [](std::initializer_list<Color> colors) {
         std::vector<MaterialPtr> materials;
@@ -162,7 +161,7 @@ void AddDoors(SceneObject& wall) {
 
 Camera& AddCamera(Scene& scene) {
     SceneObject& eye = scene.Add("CameraPivot", kFloorCentre + kUp * 0.5f, Euler(9, kViewHeading, 0))
-                           .AddChild("Main Camera", -kForward * 8.5f);
+                           .AddChild("Main Camera", -kForward * 8.f);
     eye.tag = Camera::kMainTag;
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 36;

@@ -25,6 +25,8 @@ constexpr std::size_t kAccentMaterial = 4;
 constexpr Vec3 kCameraPlaces[] = {{-0.43f, -2.06f, -11.95f}, {-1.6f, 0, -10.7f}, {-0.8f, -1.4f, -11.5f}};
 constexpr const char* kMiniBus = "Wayfare_Shuttle";
 
+KeyedSetting<int> StoredColorOf(const _DynamicCarProperties& car) { return {"TempCurrentColorOf_" + car._CarName, 0}; }
+
 bool IsGiantBus(const std::string& carName) {
     return carName == "Topsy_Turvy_Bus" || carName == "Minibird_Bus" || carName == "Monster_Bus";
 }
@@ -84,13 +86,15 @@ void DealsCarView::OnFrame() {
     eye.SetLocalPosition(Lerp(eye.LocalPosition(), kCameraPlaces[static_cast<int>(currentVehicleType)], Time::Delta()));
 }
 
+int DealsCarView::ChosenColor() const { return StoredColorOf(viewed); }
+
 void DealsCarView::ColorButton_MultipleColor_func(int MatNo) {
     if (MatNo == kSliderSlot) {
         SetShown(ColorButtonParent, false);
         SetShown(SliderPanel, true);
     } else if (MatNo >= 1 && MatNo < kSliderSlot) {
         Log::Debug("Commented. Color not set");
-        KeyedSetting<int>("TempCurrentColorOf_" + viewed._CarName, 0).Set(MatNo);
+        StoredColorOf(viewed) = MatNo;
     }
 }
 

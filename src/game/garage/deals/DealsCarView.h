@@ -35,6 +35,8 @@ public:
     vehicleType currentVehicleType = vehicleType::car;
 
     const _DynamicCarProperties& ViewedCar() const { return viewed; }
+    /// The palette slot last pressed for this car, or 0.
+    int ChosenColor() const;
     /// Slots 1 to 3 are remembered; slot 4 opens the slider.
     void ColorButton_MultipleColor_func(int MatNo);
     void CloseSlider();

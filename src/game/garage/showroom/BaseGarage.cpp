@@ -259,8 +259,9 @@ void BaseGarage::SelectCar() {
     QelFirebaseHelper::LogFireBaseEvent("car_select", "car_category", *Qel::CurrentCarCategory, true);
 
     Qel::levelFromSource = "garage";
-    if (*Qel::gameMode == GameMode::Open_World && !Qel::ChapterUnlocked(GameMode::Open_World)) {
-        Qel::MainMenuState = MENUSTATE::FreeDrive_Menu;
+    // Merely looking at a locked mode's section selects that mode.
+    if (const GameMode mode = Qel::gameMode; mode != GameMode::Tarnhill && !Qel::ChapterUnlocked(mode)) {
+        Qel::MainMenuState = mode == GameMode::Extreme ? MENUSTATE::Extreme_Menu : MENUSTATE::FreeDrive_Menu;
         return Scenes::Load("Menu");
     }
     LevelDataManager::instance->LoadNextLogicalLevel();

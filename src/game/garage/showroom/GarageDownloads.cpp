@@ -190,6 +190,7 @@ Routine BaseGarage::DownloadWindow(Arrival arrival) {
         Packs().DownloadLoadBundleFromCacheInv(name);
     }
     Log::Debug("tempCarCounter {}", tempCarCounter);
+    FinishDownloadIfDone();
 }
 
 Routine BaseGarage::LoadManifest() { return Packs().LoadManifestToPersistentDataPath(); }
