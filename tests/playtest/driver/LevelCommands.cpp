@@ -48,7 +48,7 @@ Timings TimeLevel(const Options& options, int level, bool draws) {
         Graphics::Finish();
     };
     session.Boot();
-    if (draws) Window::EnsureContext();
+    finishFrame();  // A player has seen the title before any level loads.
     Timings timings;
     Stopwatch watch;
     StartLevel(session, level);

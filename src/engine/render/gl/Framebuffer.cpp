@@ -51,6 +51,12 @@ void Framebuffer::CopyTo(unsigned target, int targetWidth, int targetHeight) con
 }
 
 void Framebuffer::CopyToScreen(int screenWidth, int screenHeight) {
+    // Samples can be resolved straight onto the screen only if it has the same size and format.
+    if (width == screenWidth && height == screenHeight && !resolvedFramebuffer) {
+        Bind();
+        CopyTo(0, width, height);
+        if (glGetError() == GL_NO_ERROR) return;
+    }
     if (samples > 0 && !resolvedFramebuffer) {
         resolvedFramebuffer = BindNewFramebuffer();
         resolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 0);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 #include "engine/render/gl/FrameStatistics.h"
@@ -86,6 +87,15 @@ struct Splitter {
     }
 };
 
+/// A software renderer transforms on this thread and fills pixels on the others, which start only when they are
+/// handed a batch. Handing them part of a frame early lets both work at once.
+void FeedRasteriser(int triangles) {
+    constexpr int kTrianglesPerBatch = 8000;
+    static const bool isSoftware = std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+    const int total = frameStatistics->triangles;
+    if (isSoftware && total / kTrianglesPerBatch != (total - triangles) / kTrianglesPerBatch) glFlush();
+}
+
 }  // namespace
 
 GpuMesh::GpuMesh() {
@@ -128,6 +138,7 @@ void GpuMesh::Draw(int firstIndex, int indexCount) const {
                    reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
     frameStatistics->triangles += indexCount / 3;
     frameStatistics->drawCalls += 1;
+    FeedRasteriser(indexCount / 3);
 }
 
 }  // namespace tarnhill

@@ -15,7 +15,7 @@ constexpr int kLargestSide = 1024;
 std::optional<std::string> AsPng(std::string_view bytes) {
     const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
     if (!picture || std::max(picture->width, picture->height) > kLargestSide) return std::nullopt;
-    return picture->EncodePng();
+    return bytes.starts_with("\x89PNG") ? std::string(bytes) : picture->EncodePng();
 }
 
 }  // namespace
