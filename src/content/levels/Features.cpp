@@ -24,12 +24,14 @@ void Build(Course& course, const AssetField& feature) {
 }
 
 // One line for each family, in alphabetical order.
+void RegisterBarriers();
 void RegisterBusyJunctions();
 void RegisterDecks();
 void RegisterEmergencies();
 void RegisterGuidance();
 void RegisterHandovers();
 void RegisterLaneDiscipline();
+void RegisterLevelCrossings();
 void RegisterMachines();
 void RegisterMovingScenery();
 void RegisterObstacles();
@@ -37,19 +39,24 @@ void RegisterOtherVehicles();
 void RegisterPickups();
 void RegisterProps();
 void RegisterRestrictedAreas();
+void RegisterRoadLines();
 void RegisterRoadWorks();
 void RegisterSharedStreets();
+void RegisterSlowVehicles();
+void RegisterSpeedChecks();
 void RegisterSpeedStretches();
 void RegisterTowing();
 void RegisterWorkingStops();
 
 void RegisterAll() {
+    RegisterBarriers();
     RegisterBusyJunctions();
     RegisterDecks();
     RegisterEmergencies();
     RegisterGuidance();
     RegisterHandovers();
     RegisterLaneDiscipline();
+    RegisterLevelCrossings();
     RegisterMachines();
     RegisterMovingScenery();
     RegisterObstacles();
@@ -57,8 +64,11 @@ void RegisterAll() {
     RegisterPickups();
     RegisterProps();
     RegisterRestrictedAreas();
+    RegisterRoadLines();
     RegisterRoadWorks();
     RegisterSharedStreets();
+    RegisterSlowVehicles();
+    RegisterSpeedChecks();
     RegisterSpeedStretches();
     RegisterTowing();
     RegisterWorkingStops();

@@ -50,7 +50,7 @@ Template Stroller(int variant) {
             }};
 }
 
-/// The parts of a way's pavement that no driveway crosses.
+/// The parts of a way's pavement that no driveway or railway crosses.
 std::vector<Polyline> Strolls(const City::Way& way) {
     const Polyline pavement = way.Pavement();
     if (pavement.IsEmpty()) return {};
@@ -59,6 +59,9 @@ std::vector<Polyline> Strolls(const City::Way& way) {
         for (const City::Driveway& driveway : place.driveways) {
             if (driveway.way == &way) gaps.push_back(pavement.Project(driveway.mouth.position));
         }
+    }
+    for (const City::Crossing& crossing : City::Roads().railCrossings) {
+        if (crossing.road == way.road) gaps.push_back(pavement.Project(crossing.pose.position));
     }
     std::ranges::sort(gaps);
     std::vector<Polyline> strolls;

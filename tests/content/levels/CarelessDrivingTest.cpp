@@ -22,6 +22,14 @@ constexpr Lesson kLessons[] = {
     {11, "U-TURN NOT ALLOWED HERE!"},
     {12, "MAINTAIN DISTANCE FROM THE BIKE!"},
     {13, "NO PARKING!"},
+    {15, "STOP WHILE THE RED LIGHTS FLASH!"},
+    {16, "TURN ONLY LANE NOT FOLLOWED!"},
+    {17, "OVERTAKING NOT ALLOWED ON THIS ROAD!"},
+    {18, "SCHOOL BUS STOP RULE NOT FOLLOWED!"},
+    {19, "CAUGHT BY A SPEED CAMERA!"},
+    {20, "NIGHT SPEED LIMIT EXCEEDED!"},
+    {21, "TOO FAST FOR THE TOLL BOOTH!"},
+    {22, "WALKING PACE IN THE CAR PARK!"},
     {23, "KEEP RIGHT NOT FOLLOWED!"},
     {24, "STAY WITHIN THE SPEED BAND!"},
     {25, "MAINTAIN HOVL"},
@@ -38,6 +46,7 @@ constexpr Lesson kLessons[] = {
     {37, "WAIT FOR YOUR PASSENGERS!"},
     {38, "TOO FAST BELOW THE CLIFF!"},
     {40, "TOO FAST WITH A TRAILER!"},
+    {48, "STOP WHILE THE RED LIGHTS FLASH!"},
 };
 
 class CarelessDrivingTest : public GameTest, public testing::WithParamInterface<Lesson> {};

@@ -1,19 +1,14 @@
 // What a junction with lights can have besides: a yellow box with a queue beyond it, and a red-light camera.
 
-#include "content/dialogs/Dialogs.h"
+#include "content/levels/features/RoadsideCamera.h"
 #include "content/levels/features/Staging.h"
 #include "content/rules/TrafficLights.h"
-#include "content/sounds/Sounds.h"
 #include "content/traffic/CityTraffic.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/PerLaunch.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/Renderer.h"
 #include "engine/traffic/SimpleTrafficCar.h"
 #include "game/Layers.h"
 #include "game/level/rules/EnforcementCameras.h"
@@ -23,11 +18,6 @@
 
 namespace tarnhill::Features {
 namespace {
-
-constexpr Vec2 kPhotoSize{512, 288};
-
-/// The camera that took the last picture, for the popup to show.
-PerLaunch<Ref<Camera>> lastCamera;
 
 /// The leg on which the route comes to the lights at the end of the feature's "way".
 const RoadLeg& LegToLights(const Course& course, const AssetField& feature) {
@@ -112,32 +102,14 @@ void YellowBox(Course& course, const AssetField& feature) {
 
 /// A camera on a pole that looks at the stop line. The result takes a picture and shows it.
 std::function<void()> AddCameraPole(Course& course, const City::Way& way) {
-    constexpr float kHeight = 3.9f;
-    MeshBuilder mesh;
-    mesh.Paint(Color::Hex(0x8D96A0), 0.3f).Cylinder({}, kUp * kHeight, 0.09f, 6);
-    SceneObject& pole =
-        AddSolidModel(course, "Red-light Camera", way.RoadsidePose(way.Length() - 7), mesh, {0.2f, kHeight, 0.2f});
-    mesh.Paint(Color::Hex(0xF7C21A), 0.3f, 0.3f).BevelledBox({}, {0.9f, 0.85f, 1.1f}, 0.08f);
-    mesh.Paint(Color::Hex(0x24262B), 1).Box({0, 0.47f, 0.1f}, {1, 0.08f, 1.4f});
-    mesh.Cylinder({0.15f, 0, -0.62f}, {0.15f, 0, 0.7f}, 0.22f, 10);
-    mesh.Paint(Color::Hex(0xFF3020), 0, 1).Cylinder({-0.26f, 0.2f, -0.58f}, {-0.26f, 0.2f, 0.58f}, 0.09f, 6);
-    SceneObject& housing = AddModel(pole, "Housing", {kUp * (kHeight + 0.3f), {}}, mesh);
-    housing.LookAt(way.LanePose(way.Length()).position + way.StopLine().rotation * kForward * 3.f);
-
-    SceneObject& lens = housing.AddChild("Lens", kForward * 0.8f);
-    auto& camera = lens.Add<Camera>();
-    camera.fieldOfView = 42;
-    camera.cullingMask = ~(MaskOf(Layers::kInterface) | MaskOf(Layers::kEffects));
-    camera.targetTexture = Texture::RenderTarget(int(kPhotoSize.x), int(kPhotoSize.y));
-    camera.SetEnabled(false);
-    auto& popup = lens.Add<ShowPhotoEnforcedPopup>();
+    const Vec3 beyondLine = Moved(way.LanePose(way.Length()), kForward * 3.f).position;
+    Camera& camera = AddRoadsideCamera(course, way.RoadsidePose(way.Length() - 7), beyondLine);
+    auto& popup = camera.Owner().Add<ShowPhotoEnforcedPopup>();
     popup.SpeedCam = camera;
     return [&camera, &popup] {
         constexpr float kExposureSeconds = 0.15f;
         if (camera.Enabled()) return;
-        camera.SetEnabled(true);
-        *lastCamera = camera;
-        AudioSource::PlayDetached(Sounds::CameraShutter());
+        OpenShutter(camera);
         popup.After(kExposureSeconds, [&popup] { popup.ScreenshotEffect(); });
     };
 }
@@ -182,22 +154,11 @@ void RedLightCamera(Course& course, const AssetField& feature) {
     course.countedRules += 1;
 }
 
-void BuildPhotoPopup(SceneObject& root) {
-    using namespace Theme;
-    const Dialogs::Parts parts = Dialogs::MakeFrame(root, "RedLightCamera.Title", {640, 570}, kRed);
-    Image& frame = AddShape(parts.content, "Frame", Top(0, 0, kPhotoSize.x + 12, kPhotoSize.y + 12), kNavy, 14);
-    auto& photo = AddGroup(frame.Owner(), "Photo", Fill(6)).Add<RawImage>();
-    photo.cornerRadius = 9;
-    if (*lastCamera) photo.texture = (*lastCamera)->targetTexture;
-    AddLabel(parts.content, "ph_Text", Literal(), BottomBand(0, 44, 0), kHeading.In(kRed));
-    Dialogs::AddAnswer(parts, "Continue", "RedLightCamera.Continue", Vantrel::DialogResultType::Ok);
-}
-
 }  // namespace
 
 void RegisterBusyJunctions() {
     Register({{"yellowBox", YellowBox}, {"redLightCamera", RedLightCamera}});
-    Dialogs::Register("PhotoEnforcedPopup_Signal", BuildPhotoPopup);
+    RegisterPhotoPopup("PhotoEnforcedPopup_Signal", "RedLightCamera.Title", "RedLightCamera.Continue");
 }
 
 }  // namespace tarnhill::Features

@@ -1,7 +1,7 @@
 // Obstacles that move across the route to a fixed rhythm. A lamp beside a stop line shows when there is time to pass.
 
 #include "content/city/scenery/Colours.h"
-#include "content/levels/Features.h"
+#include "content/levels/features/Staging.h"
 #include "content/levels/obstacles/ObstacleCourse.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
@@ -143,13 +143,6 @@ const MachineKind kPosts{{4, 1, 0.35f},
                                  mesh.Paint(kYellowPaint, 0, 0.5f).Disc({x, 0.04f, 0}, 0.28f);
                          }};
 
-SceneObject& AddLamp(Course& course, const Pose& post, float height, Color colour) {
-    SceneObject& lamp = course.Add("Lamp", Within(post, {0, height, -0.2f}));
-    lamp.Add<MeshRenderer>(MeshBuilder().Sphere({}, {0.3f, 0.3f, 0.12f}, 8).Build(), Material::Unlit(colour));
-    lamp.Add<LensFlare>(colour, 0.9f);
-    return lamp;
-}
-
 void AddSignal(Course& course, Machine& machine, const Pose& line) {
     const Pose post = Within(line, {-3.3f, 0, 1});
     ObstacleCourse& obstacles = ObstacleCourse::Of(course);
@@ -161,8 +154,8 @@ void AddSignal(Course& course, Machine& machine, const Pose& line) {
     obstacles.scenery.Lay(line, {5, 1}, [](MeshBuilder& mesh, Detail) {
         mesh.Slot(City::kRoadPaint).Paint(kWhitePaint).Panel(kUp * 0.035f, {4.4f, 0.35f}, kUp);
     });
-    machine.redLamp = AddLamp(course, post, 3.5f, Color::Hex(0xFF3020));
-    machine.greenLamp = AddLamp(course, post, 2.8f, Color::Hex(0x30FF70));
+    machine.redLamp = AddLamp(course.Owner(), Within(post, {0, 3.5f, -0.1f}).position, kStopLight, 0.28f);
+    machine.greenLamp = AddLamp(course.Owner(), Within(post, {0, 2.8f, -0.1f}).position, kGoLight, 0.28f);
 }
 
 void AddMachine(Course& course, const AssetField& feature) {

@@ -1,6 +1,7 @@
 #include "content/levels/features/Staging.h"
 
 #include "content/city/Signs.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -150,6 +151,22 @@ SceneObject& AddTrestle(Course& course, const Pose& pose, Color stripes, float w
     return AddSolidModel(course, "Trestle", pose, mesh, {width, 1.2f, 0.2f});
 }
 
+SceneObject& AddLamp(SceneObject& parent, Vec3 position, Color color, float radius) {
+    SceneObject& lamp = parent.AddChild("Lamp", position);
+    lamp.Add<MeshRenderer>(MeshBuilder().Sphere({}, Vec3{radius}, 8).Build(), Material::Unlit(color));
+    lamp.Add<LensFlare>(color, 4 * radius);
+    return lamp;
+}
+
+void AddFlashingPair(SceneObject& pair, Vec3 right, float radius) {
+    for (float side : {-1.f, 1.f}) AddLamp(pair, right * Vec3{side, 1, 1}, kStopLight, radius);
+    const auto alternate = [](SceneObject& root, float phase) {
+        root.Child(0).SetActive(phase < 0.5f);
+        root.Child(1).SetActive(phase >= 0.5f);
+    };
+    pair.Add<Animation>().AddClip("Flash", {.length = 1, .loop = true, .pose = alternate});
+}
+
 Animator& AddWaitingAnimator(SceneObject& object, AnimationClip clip) {
     const auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Play", std::move(clip));
@@ -195,6 +212,18 @@ Boom& Boom::Build(Course& course, const Pose& post, float length, bool raised) {
     boom.angle = raised ? kRaisedAngle : 0;
     boom.Show();
     return boom;
+}
+
+Animator& Boom::Animate(const std::vector<std::string>& raising, const std::vector<std::string>& lowering) {
+    const auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("As Built");
+    for (bool raised : {true, false}) {
+        for (const std::string& name : raised ? raising : lowering) {
+            controller->AddState(name, {.pose = [this, raised](SceneObject&, float) { isRaised = raised; }});
+            controller->OnTrigger(name, name);
+        }
+    }
+    return Owner().Add<Animator>(controller);
 }
 
 void Boom::OnFrame() {

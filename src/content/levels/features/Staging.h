@@ -60,6 +60,14 @@ void PaintLineAcross(Course& course, float along, Color color);
 /// A trestle with a striped board, across the direction of `pose`.
 SceneObject& AddTrestle(Course& course, const Pose& pose, Color stripes, float width = 2.6f);
 
+inline constexpr Color kStopLight = Color::Hex(0xFF3020), kGoLight = Color::Hex(0x30FF70);
+
+/// A lit bulb with a glare round it.
+SceneObject& AddLamp(SceneObject& parent, Vec3 position, Color color, float radius);
+
+/// Gives `pair` two red lamps, one at `right` and one opposite, that flash in turn.
+void AddFlashingPair(SceneObject& pair, Vec3 right, float radius);
+
 /// An animator that plays `clip` once a trigger has switched it on.
 Animator& AddWaitingAnimator(SceneObject& object, AnimationClip clip);
 
@@ -79,6 +87,9 @@ public:
 
     /// `post` faces the way that the road is driven.
     static Boom& Build(Course& course, const Pose& post, float length, bool raised);
+
+    /// Lets an animator work the arm. Each name is both a state and the trigger that leads to it.
+    Animator& Animate(const std::vector<std::string>& raising, const std::vector<std::string>& lowering);
 
 private:
     void OnFrame() override;
