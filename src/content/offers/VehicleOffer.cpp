@@ -82,7 +82,8 @@ ShowVehiclePopUp& AddOfferDialog(Scene& scene, const _DynamicCarProperties& car)
     offer.onVehicleGot.Subscribe([&offer] { TakeCar(offer); });
 
     const EmptyStand stand = AddEmptyStand(scene, kPictureSize);
-    stand.camera.fieldOfView = 20;
+    stand.camera.fieldOfView = 21;
+    stand.camera.Owner().LookAt({0, 0.25f, 0});
     offer._vehicleDisplay = stand.turntable.Add<InstantiateVehicle>();
     AddShape(parts.content, "Field", Fill(), kWhite, 18).gradient = Gradient{Color::Hex(0x8FD0FF), kMist};
     SceneObject& picture = AddGroup(parts.content, "CarPicture", Sized(kPictureSize.x, kPictureSize.y));

@@ -126,6 +126,16 @@ TEST_F(SettingsTest, ALevelStandsStillUnderTheSettingsAndBackLeadsOutStepByStep)
     ExpectEverySettingChanged();
 }
 
+TEST_F(SettingsTest, ThePauseScreenRestartsOrLeavesTheLevelOnceConfirmed) {
+    Drive();
+    for (const char* control : {"Pause", "Settings", "Back", "Restart", "Yes"}) player.Tap(control);
+    player.WaitFor("Loading");
+    GetIntoCar(player);
+    for (const char* control : {"Pause", "Settings", "Back", "Levels", "Yes"}) player.Tap(control);
+    player.WaitFor("LevelSelect");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(SettingsTest, EitherChoosersLanguageOutlastsARestart) {
     OpenSettings();
     player.Tap("LanguageTab");
