@@ -31,6 +31,18 @@ const Collider* FindBetween(const Lookout& look, float from, float to) {
     return found.empty() ? nullptr : found.front();
 }
 
+/// Whether the vehicle is on a side road of the lights that the route passes at `along`, and so will stop for them.
+bool IsHeldByLights(const RouteGuide& guide, float along, Vec3 position) {
+    const auto next = std::ranges::upper_bound(guide.legs, along, {}, &RoadLeg::end);
+    if (next == guide.legs.begin()) return false;
+    const RoadLeg& leg = *std::prev(next);
+    if (!leg.turn || leg.way->control != City::Control::Signals) return false;
+    const City::Junction& junction = *leg.way->to;
+    const Vec3 across = City::RightOf(City::DirectionOf(leg.way->arriving));
+    const float edge = across.x == 0 ? junction.halfSize.y : junction.halfSize.x;
+    return std::abs(Dot(position - junction.position, across)) > edge;
+}
+
 /// The distance along the route at which the mover, going straight on, would be in the way when the car is there.
 std::optional<float> ConflictWith(const Lookout& look, const Collider& mover, Vec3 velocity) {
     constexpr float kForesight = 4.5f;
@@ -47,7 +59,8 @@ std::optional<float> ConflictWith(const Lookout& look, const Collider& mover, Ve
         const Pose onRoute = look.guide.PoseAt(along);
         if (Length(Flat(then - onRoute.position)) > clearance || std::abs(then.y - onRoute.position.y) > 3) continue;
         const bool goesAlike = Angle(velocity, look.car.forward) < 40;
-        if (goesAlike || (!isWalker && look.guide.LegAt(along))) continue;
+        if (goesAlike || (!isWalker && (look.guide.LegAt(along) || IsHeldByLights(look.guide, along, position))))
+            continue;
         const float arrival = (along - nose) / pace;
         const float departure = arrival + (2 * look.car.halfLength + 3) / pace;
         if (seconds > arrival - 2 && seconds < departure + 1.5f) nearest = std::min(along, nearest.value_or(along));
@@ -72,6 +85,24 @@ std::optional<Obstruction> Lookout::Ahead() const {
         const float away = body ? std::max(0.f, Dot(body->velocity, helm.PoseAt(from).rotation * kForward)) : 0;
         const float itsBraking = away * away / (2 * 6.f);
         return Obstruction{from - nose - (body ? kQueueGap : kStaticGap) + itsBraking, thing->Owner().Path()};
+    }
+    return std::nullopt;
+}
+
+std::optional<Obstruction> Lookout::Beside() const {
+    constexpr float kHalfLane = 2.4f;
+    const Pose around{car.middle + car.forward * 3.f + kUp, LookRotation(car.forward)};
+    for (const Collider* vehicle : Physics::OverlapBox(around, {10, 1.2f, 6}, MaskOf(Layers::kTraffic))) {
+        const SceneObject& other = vehicle->Owner();
+        const auto gapAt = [&](float along) {
+            return std::abs(other.InverseTransformPoint(helm.PoseAt(along).position).x);
+        };
+        const RoadLeg* leg = guide.LegAt(helm.Progress());
+        if (!leg || Angle(other.Forward(), car.forward) > 25 || gapAt(helm.Progress()) < kHalfLane) continue;
+        for (float ahead = 0; ahead < reach && helm.Progress() + ahead < leg->end; ahead += 1) {
+            if (gapAt(helm.Progress() + ahead) < kHalfLane)
+                return Obstruction{ahead - kQueueGap, "beside " + other.Path()};
+        }
     }
     return std::nullopt;
 }

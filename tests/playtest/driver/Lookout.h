@@ -23,6 +23,8 @@ struct Lookout {
 
     /// The nearest thing that stands or drives in the car's way.
     std::optional<Obstruction> Ahead() const;
+    /// A vehicle alongside, in a lane that the route is about to move into.
+    std::optional<Obstruction> Beside() const;
     /// The nearest walker or vehicle that is about to cross it.
     std::optional<Obstruction> Crossing() const;
 };

@@ -173,6 +173,7 @@ Obstruction TestDriver::NextStop(const RouteGuide& guide, const GamePlayManager&
         if (const auto room = RoomBefore(guide.stops[index], index)) consider(Obstruction{*room, "a stop line"});
     }
     consider(lookout.Ahead());
+    if (!reversing) consider(lookout.Beside());
     if (!reversing) consider(lookout.Crossing());
     return nearest;
 }
