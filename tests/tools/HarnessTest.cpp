@@ -36,7 +36,7 @@ TEST_F(HarnessTest, EveryCarSurvivesItsDropInTheFirstLevels) {
     for (const auto& car : Catalogue()) EXPECT_EQ(Lines("Okay! : </color> " + car._CarName).size(), 2) << car._CarName;
 }
 
-/// Takes some minutes; docs/tools.md says how to run it.
+/// Too slow for every run; docs/tools.md says how to run it.
 TEST_F(HarnessTest, DISABLED_EveryCarSurvivesItsDropInEveryLevel) {
     const std::size_t levels = LevelFile::Numbers().size();
     Start("CarFallTest", 1);
