@@ -44,9 +44,13 @@ void Download(ScriptedPlayer& player) {
     Time::SetScale(0);
 }
 
-void OfferNewCar(ScriptedPlayer& player) {
+void WinWithCoinsToSpare(ScriptedPlayer& player) {
     ScoreManager::UpdateCoinBalance(2500);
     OpenInterimScreen(player, 2, 3, 160);
+}
+
+void OfferNewCar(ScriptedPlayer& player) {
+    WinWithCoinsToSpare(player);
     player.Tap("NewCar");
 }
 
@@ -72,6 +76,7 @@ std::vector<ScreenSetup> GarageScreenSetups() {
         {"Deals", Tapping({"GarageTab", "Deals"})},
         {"DealsCarsView", Tapping({"GarageTab", "Deals", "View2"})},
         {"DealsCarsView_Slider", Tapping({"GarageTab", "Deals", "View4", "AccentColour", "DemoSlider"})},
+        {"InterimScreen_NewCarButton", WinWithCoinsToSpare},
         {"InterimScreen_NewCar", OfferNewCar},
     };
 }

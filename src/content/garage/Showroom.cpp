@@ -1,6 +1,5 @@
 #include "content/garage/Showroom.h"
 
-#include "content/city/Lettering.h"
 #include "content/lighting/LightingPresets.h"
 #include "content/theme/Palette.h"
 #include "engine/core/Time.h"
@@ -124,11 +123,6 @@ void AddBackWall(SceneObject& wall) {
     for (float x : {-1.6f, 0.f, 1.6f}) lights.Panel({x, 1.8f, -0.02f}, {1.5f, 2.8f}, -kForward);
     AddScenery(wall, "Masonry", masonry, Material::Lit());
     AddScenery(wall, "Lights", lights, Material::Unlit());
-
-    MeshBuilder name;
-    name.Push({0, kGallery + 0.06f, -0.82f}).Paint(kWhite);
-    City::Lettering::Write(name, "TARNHILL MOTORS", 0.34f, 5);
-    AddScenery(wall, "Name", name, Material::Transparent(kWhite, City::Lettering::Atlas()));
 }
 
 SceneObject& AddRollerDoor(SceneObject& wall, int bay) {
