@@ -9,9 +9,10 @@
 namespace tarnhill {
 namespace {
 
-/// The pictures "1" to "5" of the buttons that lead to the garage: one car in five paints.
+/// The pictures "1" to "9" of the buttons that lead to the garage: one car in nine paints.
 void RegisterButtonPictures() {
-    static constexpr const char* kPaints[] = {"#F0484B", "#FFC928", "#35B94A", "#FF7F27", "#F2F3F0"};
+    static constexpr const char* kPaints[] = {"#F0484B", "#FFC928", "#35B94A", "#FF7F27", "#F2F3F0",
+                                              "#2492F5", "#8E5CF0", "#14B8B0", "#EE5AB5"};
     for (int index = 0; index < std::ssize(kPaints); ++index) {
         Resources::Register<Texture>(std::to_string(index + 1), [paint = kPaints[index]] {
             return Texture::FromSvg(ReplaceAll(Assets::Read("pictures/garage/car.svg"), kPaints[0], paint));

@@ -111,7 +111,7 @@ void AddBackWall(SceneObject& wall) {
     masonry.Paint(kWallColor).Panel({0, kWallHeight / 2, 0}, {kWallWidth, kWallHeight}, -kForward);
     masonry.Paint(kNavy).Block({0, 0, -0.05f}, {kWallWidth, 0.35f, 0.1f});
     masonry.Box({0, kGallery, -0.4f}, {kWallWidth, 0.7f, 0.8f});
-    lights.Paint(kAmber).Panel({0, kGallery - 0.2f, -0.82f}, {kWallWidth, 0.07f}, -kForward);
+    lights.Paint(kWallColor).Panel({0, kGallery - 0.2f, -0.82f}, {kWallWidth, 0.07f}, -kForward);
     for (int bay = -kBaysEachSide; bay <= kBaysEachSide; ++bay) {
         const float middle = static_cast<float>(bay) * kBayWidth, pillar = middle + kBayWidth / 2;
         masonry.Paint(kNavy).Block({pillar, 0, -0.25f}, {0.7f, kWallHeight, 0.5f});

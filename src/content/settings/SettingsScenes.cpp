@@ -180,8 +180,11 @@ void BuildPause(Scene& scene) {
     pause.reallyWantToQuitPanel = AddQuestion(canvas, "AskQuit", quit, Call(pause, &Pause::No));
     pause.reallyWantToRestartPanel =
         AddQuestion(canvas, "AskRestart", Call(pause, &Pause::RestartYes), Call(pause, &Pause::RestartNo));
-    pause.reallyWantToGoToGaragePanel =
-        AddQuestion(canvas, "AskGarage", Call(pause, &Pause::GoToGarageYes), Call(pause, &Pause::GoToGarageNo));
+    const Action toGarage = [&pause] {
+        QelGameConstants::garageSource = "pause_screen";
+        pause.GoToGarageYes();
+    };
+    pause.reallyWantToGoToGaragePanel = AddQuestion(canvas, "AskGarage", toGarage, Call(pause, &Pause::GoToGarageNo));
 }
 
 }  // namespace

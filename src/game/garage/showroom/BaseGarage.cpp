@@ -87,7 +87,9 @@ void BaseGarage::OnCreate() {
 void BaseGarage::OnStart() {
     LogFirstVisit("ftue_open_garage");
     CheckForColorUnlockCars();
-    if (*Qel::garageSource == "pause_screen") LogAbandonedLevel();
+    // The source outlasts a trip to the shop or the deals, but the level was abandoned only once.
+    const bool isReturn = *Qel::PreviousScene == "Shop_Menu" || *Qel::PreviousScene == "Deals";
+    if (*Qel::garageSource == "pause_screen" && !isReturn) LogAbandonedLevel();
     _mouseRotator = Camera::Main()->Sibling<MouseOrbitImproved>();
     ChooseFirstCategory();
     QelAdHelper::ToggleBanner(false);
