@@ -20,17 +20,6 @@ using namespace OlderParts;
 PerLaunch<bool> inOlderFlow{false};
 
 void RegisterPictures() {
-    constexpr const char* kPaints[][2] = {{"#FFC928", "#E09A00"}, {"#F0484B", "#C22F35"}, {"#35B94A", "#238F36"},
-                                          {"#2492F5", "#176FC4"}, {"#8E5CF0", "#6B3CC8"}, {"#FF7F27", "#D45F10"},
-                                          {"#14B8B0", "#0C8D87"}, {"#F4F6FA", "#C3CBDB"}, {"#FF6AD5", "#D444AA"}};
-    int number = 0;
-    for (const auto& paint : kPaints) {
-        Resources::Register<Texture>(std::to_string(++number), [body = paint[0], sill = paint[1], drawn = kPaints[0][0],
-                                                                drawnSill = kPaints[0][1]] {
-            const std::string car = Assets::Read("pictures/theme/learner_car.svg");
-            return Texture::FromSvg(ReplaceAll(ReplaceAll(car, drawn, body), drawnSill, sill));
-        });
-    }
     Resources::Register<Texture>("Char/maya_happy", [] { return Sprite::Load("instructors/maya_happy").texture; });
 }
 
