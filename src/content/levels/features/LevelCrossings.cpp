@@ -86,6 +86,16 @@ void AddRules(Course& course, const LevelCrossing& crossing) {
     course.countedRules += 2;
 }
 
+/// It keeps the route's own checkpoints away, which would hide the lights and lure the driver over the line.
+void AddCheckpointBeyond(Course& course, const LevelCrossing& crossing) {
+    constexpr float kBeyond = 13;
+    const float width = crossing.way.DrivingWidth();
+    const Pose gate = Moved(crossing.middle, {width / 2, 0, kBeyond});
+    course.guide.AddSpot(
+        {crossing.along + kBeyond,
+         {.position = gate.position, .heading = Heading(gate.rotation * kForward), .gateWidth = width + 2}});
+}
+
 /// Builds what every crossing has: masts, lamps, the bell and the rules.
 LevelCrossing LayOutCrossing(Course& course, const AssetField& feature) {
     feature.AllowOnly({"type", "where", "lead"});
@@ -99,6 +109,7 @@ LevelCrossing LayOutCrossing(Course& course, const AssetField& feature) {
     for (float heading : {0.f, 180.f}) AddMast(course, crossing, crossing.Roadside(heading, 1.2f));
     AddBell(crossing);
     AddRules(course, crossing);
+    AddCheckpointBeyond(course, crossing);
     course.guide.stops.push_back(
         {.at = point.along - kWhiteLineDistance, .isClear = [&red = crossing.red] { return !red.ActiveSelf(); }});
     return crossing;

@@ -53,8 +53,8 @@ OneWay& Forbid(SceneObject& exits, const City::Way& onto) {
 
 /// Judges the turn-only lane at the end of "way".
 void TurnOnlyLane(Course& course, const AssetField& feature) {
-    const RoadLeg& leg = LegToJunction(course, feature);
     feature.AllowOnly({"type", "way"});
+    const RoadLeg& leg = LegToJunction(course, feature);
     const City::Way& way = *leg.way;
     const auto lane = std::ranges::find_if(way.lanes, [](const City::Lane& any) { return any.only.has_value(); });
     if (lane == way.lanes.end()) feature["way"].Fail("it has no turn-only lane");

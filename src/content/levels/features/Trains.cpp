@@ -108,7 +108,6 @@ MeshPtr WagonModel(TrainKind kind, int index) {
 
 void BuildTrain(SceneObject& root, TrainKind kind) {
     root.layer = Layers::kTraffic;
-    AddKinematicBody(root);
     auto& liveries = root.Add<TrainColorChange>();
     liveries.mat1 = Material::Lit(kind == TrainKind::Passenger ? kRed : kGreen);
     liveries.mat2 = Material::Lit(kind == TrainKind::Passenger ? kBlue : kConcrete);
@@ -118,6 +117,7 @@ void BuildTrain(SceneObject& root, TrainKind kind) {
     for (int index = 0; index < kWagons; ++index) {
         SceneObject& wagon = wagons.AddChild("Wagon", -kForward * (kPitch * (index + 0.5f)));
         wagon.tag = Tags::kTrains;
+        AddKinematicBody(wagon);
         wagon.Add<BoxCollider>(Vec3{kWagonSize.x, kWagonSize.y - 0.3f, kPitch}, kUp * (kWagonSize.y / 2 + 0.15f));
         const std::vector materials{Material::Lit(), index == 0 ? liveries.mat1 : liveries.mat2};
         (index == 0 ? liveries.ren1 : liveries.ren2)

@@ -6,7 +6,7 @@ namespace tarnhill::Features {
 
 enum class TrainKind { Passenger, Freight };
 
-/// Models a train that trails back from `root`, which becomes a moving body. It is fatal to touch.
+/// Models a train that trails back from `root`. It is fatal to touch.
 void BuildTrain(SceneObject& root, TrainKind kind);
 
 /// Carries a train straight through `crossing`, which faces along the track. Its nose is there after `arrival`
