@@ -1,9 +1,8 @@
-#include "content/levels/Course.h"
+#include "game/services/packages/LevelPackManager.h"
+#include "game/vehicle/Cars.h"
+#include "playtest/Commands.h"
 #include "engine/core/Scenes.h"
 #include "engine/device/Screen.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Prefs.h"
-#include "game/level/GamePlayManager.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "playtest/GameTest.h"
@@ -72,6 +71,16 @@ protected:
         }
     }
 
+    void BuyAPackageCar() {
+        const auto isPackage = [](const std::string& car) { return LevelPackManager::HasPackFile(car); };
+        TapUntilScene({"GarageTab"}, "Garage");
+        TapUntil({"NextCar"}, [&] { return Cars::instance && isPackage(Cars::instance->carName); });
+        const int coins = ScoreManager::GetCoinBalance();
+        TapUntil({"BuyWithCoins", "Drive"}, [] { return Scenes::IsLoaded("Roadsign_City"); });
+        EXPECT_LT(ScoreManager::GetCoinBalance(), coins);
+        EXPECT_TRUE(isPackage(QelGameConstants::CurrentCar));
+    }
+
     ScriptedPlayer player{*this};
 };
 
@@ -80,7 +89,30 @@ TEST_F(Campaign, ANewPlayerCanFinishTheGame) {
     TapUntilScene({"Accept", "Next", "InstructorLeft", "AvatarRight", "TapToContinue"}, "Menu");
     TapUntilScene({"Level_1", "NOVICE"}, "Level_1");
     WinLevels(1, 6);
+    for (const auto& [difficulty, first, last] : {std::tuple{"SKILLED", 7, 14}, {"SEASONED", 15, 22}, {"PROFICIENT", 23, 31}, {"ADVANCED", 32, 40}, {"EXPERT", 41, 50}}) {
+        Relaunch();
+        const std::string level = "Level_" + std::to_string(first);
+        TapUntilScene({level, difficulty}, level);
+        WinLevels(first, last);
+    }
+
     Relaunch();
+    TapUntilScene({"Level_51", "ExtremeTab"}, "Level_51");
+    WinLevels(51, 70);
+
+    Relaunch();
+    BuyAPackageCar();
+    Relaunch();
+    TapUntilScene({"Drive", "FreeDriveTab"}, "Level_71");
+    ASSERT_TRUE(RunUntil([] { return Cars::instance; }));
+    EXPECT_TRUE(LevelPackManager::HasPackFile(Cars::instance->carName));
+
+    // This is the most advanced save that any test has, so it is also the one to play at random from.
+    Quit();
+    for (const bool offline : {false, true}) {
+        options.engine.offline = offline;
+        RunMonkey(options, 20'000);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr float kGentleBraking = 3;
 constexpr float kHardBraking = 12;
 constexpr float kSidewaysAcceleration = 2.8f;
 constexpr float kQueueGap = 2.2f;
+constexpr float kGapBehindPriority = 9;  ///< Leaves the player room to back into a bay.
 constexpr float kLineGap = 0.8f;
 constexpr float kProbeSpacing = 1.2f;
 constexpr float kStopSeconds = 0.9f;
@@ -115,7 +116,7 @@ Pose SimpleTrafficCar::CurrentPose() const {
 
 void SimpleTrafficCar::Think() {
     stepsUntilThought = kStepsPerThought - 1;
-    const float sight = speed * speed / (2 * kGentleBraking) + speed * 0.4f + 2 * kQueueGap;
+    const float sight = speed * speed / (2 * kGentleBraking) + speed * 0.4f + kQueueGap + kGapBehindPriority;
     wantedSpeed = std::min(ahead.front()->speed * temper, SpeedForBends(sight));
     room = RoomBeforeObstacle(sight);
     room = std::min(room, RoomBeforeJunction(std::min(sight, room + 1)));
@@ -148,7 +149,9 @@ float SimpleTrafficCar::RoomBeforeObstacle(float sight) const {
         const Vec3 point = PointAhead(nose + distance);
         const Vec3 direction = Normalized(point - std::exchange(previous, point));
         for (const Collider* thing : things) {
-            if (IsInTheWay(*thing, point + kUp * 0.6f, direction)) return distance - kQueueGap;
+            if (!IsInTheWay(*thing, point + kUp * 0.6f, direction)) continue;
+            const bool follows = (MaskOf(thing->Owner().layer) & priorityLayers) && !IsInJunction() && Dot(thing->Owner().Forward(), direction) > 0.7f;
+            return distance - (follows ? kGapBehindPriority : kQueueGap);
         }
     }
     return sight;
