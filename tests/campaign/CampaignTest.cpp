@@ -17,7 +17,7 @@ using Labels = std::vector<std::string>;
 
 /// What a player presses to get past adverts, offers and congratulations.
 const Labels kInterruptions = {
-    "CloseAdvert", "ContinueAfterAdvert", "AllowAdverts", "RateLater", "FeedbackLater", "Later", "Collect", "Close",
+    "CloseAdvert", "ContinueAfterAdvert", "AllowAdverts", "RateLater", "FeedbackLater", "Later", "Collect", "CollectKeys", "Close",
     "OkButton"};
 
 /// Plays the whole game from an empty data folder, by taps and the test driver alone.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "game/state/QelGameConstants.h"
 #include "playtest/Commands.h"
 #include "playtest/GameTest.h"
 #include "playtest/driver/LevelRun.h"
@@ -19,12 +20,20 @@ void StoreGarbage(const std::string& key, RandomStream& random) {
     Prefs::SetFloat(key, random.Pick(kFloats));
 }
 
-class GarbageInTheSave : public GameTest, public testing::WithParamInterface<int> {};
+class GarbageInTheSave : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// The test driver knows only the wheel and the automatic gearbox.
+    void BootWithDefaultControls() {
+        Boot();
+        QelGameConstants::CurrentControlType = ControlType::STEERING;
+        QelGameConstants::IsManualTransmission = false;
+    }
+};
 
 TEST_P(GarbageInTheSave, LeavesTheGamePlayable) {
     options.engine.seed = GetParam();
     RunMonkey(options, 5000);
-    Boot();
+    BootWithDefaultControls();
     StartLevel(*this, 1);
     DriveLevel(*this);
     WaitForScene("InterimScreen");
@@ -40,9 +49,10 @@ TEST_P(GarbageInTheSave, LeavesTheGamePlayable) {
         }
     }
     RunMonkey(options, 5000);
-    Boot();
+    BootWithDefaultControls();
     StartLevel(*this, 1);
-    EXPECT_TRUE(DriveLevel(*this).won);
+    const LevelResult result = DriveLevel(*this);
+    EXPECT_TRUE(result.won) << result.failure;
     EXPECT_TRUE(WaitForScene("InterimScreen"));
     RunFor(5);
 }

@@ -66,11 +66,11 @@ int Utf16Length(std::string_view text) {
     return length;
 }
 
-void ReportCorrupt(std::string_view key) { Log::Error("Corrupt preference file for {}", key); }
+void ReportCorrupt(std::string_view key) { Log::Warning("Corrupt preference file for {}", key); }
 
 bool IsOfKind(std::string_view key, std::string_view block, TypeCode code) {
     constexpr const char* kNames[] = {"Float", "Int32", "boolean", "string"};
-    if (block[0] != code) Log::Error("{} is not a {} array", key, kNames[code]);
+    if (block[0] != code) Log::Warning("{} is not a {} array", key, kNames[code]);
     return block[0] == code;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/StoredArray.h"
@@ -33,10 +34,13 @@ TEST_F(StoredValuesTest, ArraysKeepTheirPersistedEncodings) {
 }
 
 TEST_F(StoredValuesTest, DamagedArraysReadAsEmptyNotAsTheirDefault) {
-    const auto expectRefused = [this]<class Element>(Element fallback, const char* stored, const char* error) {
+    const auto expectRefused = []<class Element>(Element fallback, const char* stored, const char* error) {
         Prefs::SetString("k", stored);
+        Texts logged;
+        const Object listener;
+        Log::OnMessage().Subscribe(&listener, [&](LogLevel, const std::string& line) { logged.push_back(line); });
         EXPECT_TRUE(StoredArray::Get("k", fallback, 3).empty()) << stored;
-        EXPECT_EQ(TakeErrors(), Texts{error}) << stored;
+        EXPECT_EQ(logged, Texts{error}) << stored;
     };
     const char* corrupt = "Corrupt preference file for k";
     expectRefused(0, "AAAAAD8=", "k is not a Int32 array");

@@ -32,7 +32,7 @@ void WithReader(StoredCatalogue::Kind kind, Visitor visit) {
 
 bool StoredCatalogue::Apply(std::string_view documentText) const {
     const std::optional<Json> document = TableDocument::Parse(documentText, title);
-    if (!document || TableDocument::Version(*document) <= version) return false;
+    if (!document || (TableDocument::Version(*document) <= version && IsIntact())) return false;
 
     const std::vector<Json> entries = CatalogueEntries(*document);
     if (const std::string problem = FindProblem(entries); !problem.empty()) {
@@ -48,6 +48,11 @@ bool StoredCatalogue::Apply(std::string_view documentText) const {
     }
     version = TableDocument::Version(*document);
     return true;
+}
+
+bool StoredCatalogue::IsIntact() const {
+    const std::vector<Json> entries = Load();
+    return !entries.empty() && entries.back().Count() == std::ssize(fields);
 }
 
 std::string StoredCatalogue::FindProblem(const std::vector<Json>& entries) const {

@@ -33,6 +33,8 @@ public:
     std::vector<Json> Load() const;
 
 private:
+    /// False when an array is missing or cut short, so that even an older document is better than what is stored.
+    bool IsIntact() const;
     /// Empty when the entries can be stored.
     std::string FindProblem(const std::vector<Json>& entries) const;
 
