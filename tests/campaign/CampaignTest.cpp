@@ -1,10 +1,10 @@
-#include "game/services/packages/LevelPackManager.h"
-#include "game/vehicle/Cars.h"
-#include "playtest/Commands.h"
 #include "engine/core/Scenes.h"
 #include "engine/device/Screen.h"
+#include "game/services/packages/LevelPackManager.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/vehicle/Cars.h"
+#include "playtest/Commands.h"
 #include "playtest/GameTest.h"
 #include "playtest/ScreenReader.h"
 #include "playtest/ScriptedPlayer.h"
@@ -17,8 +17,8 @@ using Labels = std::vector<std::string>;
 
 /// What a player presses to get past adverts, offers and congratulations.
 const Labels kInterruptions = {
-    "CloseAdvert", "ContinueAfterAdvert", "AllowAdverts", "RateLater", "FeedbackLater", "Later", "Collect", "CollectKeys", "Close",
-    "OkButton"};
+    "CloseAdvert", "ContinueAfterAdvert", "AllowAdverts", "RateLater", "FeedbackLater", "Later",
+    "Collect",     "CollectKeys",         "Close",        "OkButton"};
 
 /// Plays the whole game from an empty data folder, by taps and the test driver alone.
 class Campaign : public GameTest {
@@ -30,19 +30,22 @@ protected:
         for (int attempt = 0; !RunUntil(done, 0.6f); ++attempt) {
             if (attempt == 150)
                 throw std::runtime_error("stuck looking for " + labels.back() + " at:\n" + ScreenReader::Describe());
-            TapFirstOf(choices);
+            if (!TapFirstOf(choices) && attempt % 5 == 4)
+                player.Drag({0.8f, 0.5f}, {0.55f, 0.5f});  // Scrolls a list on.
         }
     }
 
-    void TapFirstOf(const Labels& labels) {
+    bool TapFirstOf(const Labels& labels) {
         const std::vector<ScreenReader::Control> controls = ScreenReader::Controls();
         for (const std::string& label : labels) {
             for (const ScreenReader::Control& control : controls) {
                 if (!control.point || control.object->name != label) continue;
                 const Vec2 share = *control.point / Screen::Size();
-                return player.TapAt({share.x, 1 - share.y});
+                player.TapAt({share.x, 1 - share.y});
+                return true;
             }
         }
+        return false;
     }
 
     void TapUntilScene(const Labels& labels, const std::string& scene) {
@@ -89,7 +92,11 @@ TEST_F(Campaign, ANewPlayerCanFinishTheGame) {
     TapUntilScene({"Accept", "Next", "InstructorLeft", "AvatarRight", "TapToContinue"}, "Menu");
     TapUntilScene({"Level_1", "NOVICE"}, "Level_1");
     WinLevels(1, 6);
-    for (const auto& [difficulty, first, last] : {std::tuple{"SKILLED", 7, 14}, {"SEASONED", 15, 22}, {"PROFICIENT", 23, 31}, {"ADVANCED", 32, 40}, {"EXPERT", 41, 50}}) {
+    for (const auto& [difficulty, first, last] : {std::tuple{"SKILLED", 7, 14},
+                                                  {"SEASONED", 15, 22},
+                                                  {"PROFICIENT", 23, 31},
+                                                  {"ADVANCED", 32, 40},
+                                                  {"EXPERT", 41, 50}}) {
         Relaunch();
         const std::string level = "Level_" + std::to_string(first);
         TapUntilScene({level, difficulty}, level);

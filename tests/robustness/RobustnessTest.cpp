@@ -11,8 +11,10 @@ namespace tarnhill {
 namespace {
 
 void StoreGarbage(const std::string& key, RandomStream& random) {
-    static const std::vector<std::string> kTexts = {"", "garbage", "-1", "../../x", "\xFF\xFE{0", "AAAA", "99999999999999999999", std::string(3000, '9')};
-    static constexpr std::array kNumbers = {-1, 0, 7, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    static const std::vector<std::string> kTexts = {
+        "", "garbage", "-1", "../../x", "\xFF\xFE{0", "AAAA", "99999999999999999999", std::string(3000, '9')};
+    static constexpr std::array kNumbers = {
+        -1, 0, 7, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     static constexpr std::array kFloats = {-1e30f, -1.f, 1e30f};
     const float kind = random.Value();
     if (kind < 0.4f) return Prefs::SetString(key, random.Pick(kTexts));

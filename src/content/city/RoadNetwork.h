@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/city/Polyline.h"
+#include "engine/core/Polyline.h"
 
 namespace tarnhill {
 class AssetField;

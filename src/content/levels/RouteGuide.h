@@ -12,7 +12,7 @@ namespace tarnhill {
 
 /// A part of the route that is driven in one direction. Its line is that of the middle of the car.
 struct RouteStretch {
-    City::Polyline path;
+    Polyline path;
     bool reversing = false;
     float start = 0;
     bool changesCar = false;  ///< It begins where another car stands, and not where the last stretch ended.

@@ -7,8 +7,6 @@
 namespace tarnhill {
 namespace {
 
-using City::Polyline;
-
 constexpr float kCornerRadius = 6;
 constexpr float kMergeLength = 18;  ///< Of a move from one lane to the next.
 constexpr float kLineUpLength = 5;  ///< Driven straight before a kerbside bay.
@@ -138,7 +136,7 @@ private:
 
     /// Where the line that the car stands on meets that of `target`, unless they run nearly alike.
     std::optional<Vec3> CornerTowards(const Location& target) const {
-        const Vec3 across = City::RightOf(target.Direction());
+        const Vec3 across = RightOf(target.Direction());
         const float closing = Dot(here.Direction(), across);
         if (std::abs(closing) < 0.3f) return std::nullopt;
         return here.pose.position +
@@ -177,7 +175,7 @@ private:
         if (to <= from) step.Fail("that lies behind the car");
 
         const auto offsetOf = [&lane](Vec3 point, float along) {
-            return Dot(point - lane.PointAt(along), City::RightOf(lane.DirectionAt(along)));
+            return Dot(point - lane.PointAt(along), RightOf(lane.DirectionAt(along)));
         };
         const float startOffset = offsetOf(here.pose.position, from);
         const float endOffset = offsetOf(target.pose.position, to);

@@ -10,6 +10,6 @@ namespace tarnhill {
 RouteGuide PlanRoute(const AssetField& level);
 
 /// The line through `points`, with every corner rounded to `radius` or as near to it as there is room for.
-City::Polyline RoundedPath(const std::vector<Vec3>& points, float radius);
+Polyline RoundedPath(const std::vector<Vec3>& points, float radius);
 
 }  // namespace tarnhill

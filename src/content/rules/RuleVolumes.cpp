@@ -12,7 +12,7 @@ namespace {
 constexpr float kVolumeHeight = 3;
 constexpr float kProbeStep = 4;
 
-bool IsStraight(const City::Polyline& line, WaySpan span, float tolerance) {
+bool IsStraight(const Polyline& line, WaySpan span, float tolerance) {
     constexpr float kHeightTolerance = 0.8f;
     const Vec3 start = line.PointAt(span.from);
     const Vec3 direction = Normalized(line.PointAt(span.to) - start);

@@ -150,7 +150,8 @@ float SimpleTrafficCar::RoomBeforeObstacle(float sight) const {
         const Vec3 direction = Normalized(point - std::exchange(previous, point));
         for (const Collider* thing : things) {
             if (!IsInTheWay(*thing, point + kUp * 0.6f, direction)) continue;
-            const bool follows = (MaskOf(thing->Owner().layer) & priorityLayers) && !IsInJunction() && Dot(thing->Owner().Forward(), direction) > 0.7f;
+            const bool follows = (MaskOf(thing->Owner().layer) & priorityLayers) && !IsInJunction() &&
+                                 Dot(thing->Owner().Forward(), direction) > 0.7f;
             return distance - (follows ? kGapBehindPriority : kQueueGap);
         }
     }

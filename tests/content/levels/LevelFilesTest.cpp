@@ -21,7 +21,7 @@ protected:
     }
 };
 
-float TightestRadius(const City::Polyline& path) {
+float TightestRadius(const Polyline& path) {
     constexpr float kStep = 1.5f;
     float tightest = kInfinity;
     for (float along = kStep; along < path.Length() - 2 * kStep; along += 0.5f) {

@@ -8,7 +8,6 @@
 namespace tarnhill {
 namespace {
 
-using City::Polyline;
 using City::Roads;
 using City::Way;
 

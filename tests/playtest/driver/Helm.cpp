@@ -3,12 +3,12 @@
 namespace tarnhill {
 namespace {
 
-Vec3 Chord(const City::Polyline& line, float at, float reach) {
+Vec3 Chord(const Polyline& line, float at, float reach) {
     return Normalized(Flat(line.PointAt(at + reach) - line.PointAt(at - reach)));
 }
 
 /// Radians a metre, positive to the right, averaged over about `reach` either way.
-float Curvature(const City::Polyline& line, float at, float reach) {
+float Curvature(const Polyline& line, float at, float reach) {
     const float before = Heading(Chord(line, at - reach, 1));
     return DeltaAngle(before, Heading(Chord(line, at + reach, 1))) * kDegToRad / (2 * reach);
 }
@@ -36,7 +36,7 @@ void Helm::Update(const CarSense& car) {
     const float along = progress - stretch->start;
     progress = stretch->start + stretch->path.Project(car.middle, along - kSearch, along + kSearch);
     onTrack = track.Project(car.RearAxle(), onTrack - kSearch, onTrack + kSearch);
-    stray = Dot(car.RearAxle() - track.PointAt(onTrack), City::RightOf(Chord(track, onTrack, 1)));
+    stray = Dot(car.RearAxle() - track.PointAt(onTrack), RightOf(Chord(track, onTrack, 1)));
 }
 
 float Helm::Steering(const CarSense& car) const {

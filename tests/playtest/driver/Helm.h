@@ -29,7 +29,7 @@ private:
 
     const RouteStretch* stretch;
     std::vector<LaneCue> lanes;
-    City::Polyline track;  ///< Of the rear axle.
+    Polyline track;  ///< Of the rear axle.
     float progress;
     float onTrack = 0;
     float stray = 0;

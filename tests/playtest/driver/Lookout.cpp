@@ -38,7 +38,7 @@ bool IsHeldByLights(const RouteGuide& guide, float along, Vec3 position) {
     const RoadLeg& leg = *std::prev(next);
     if (!leg.turn || leg.way->control != City::Control::Signals) return false;
     const City::Junction& junction = *leg.way->to;
-    const Vec3 across = City::RightOf(City::DirectionOf(leg.way->arriving));
+    const Vec3 across = RightOf(City::DirectionOf(leg.way->arriving));
     const float edge = across.x == 0 ? junction.halfSize.y : junction.halfSize.x;
     return std::abs(Dot(position - junction.position, across)) > edge;
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/city/Polyline.h"
+#include "engine/core/Polyline.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace tarnhill::City {

@@ -78,7 +78,10 @@ void InGameCharacterSettings::OnFrame() {
 }
 
 void InGameCharacterSettings::InitialiseCharacter() {
-    if (const Template avatar = Resources::LoadTemplate("Ingame/" + *QelGameConstants::CurrentAvatar)) {
+    Template avatar = Resources::LoadTemplate("Ingame/" + *QelGameConstants::CurrentAvatar);
+    // With nobody to get in, the controls would never appear.
+    if (!avatar) avatar = Resources::LoadTemplate(fmt::format("Ingame/{}", QelGameConstants::DefaultAvatar1));
+    if (avatar) {
         SceneObject& figure = Instantiate(avatar, &Owner());
         figure.SetLocalPosition({});
         figure.SetLocalEulerAngles({0, 180, 0});
