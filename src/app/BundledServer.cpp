@@ -1,5 +1,7 @@
 #include "app/BundledServer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 

@@ -1,5 +1,7 @@
 #include "content/boot/GameItems.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "content/levels/LevelFile.h"

@@ -45,7 +45,7 @@ CarTuning CarTuning::Read(const AssetField& document) {
                         "enginePitch", "heavy",         "authorised",         "fixedPaint"});
     enum Drive { kFront, kRear, kAll };
     const int drive = document["drive"].OneOf({"front", "rear", "all"});
-    const CarTuning tuning{
+    CarTuning tuning{
         .mass = Positive(document["mass"]),
         .frontWheelDrive = drive != kRear,
         .backWheelDrive = drive != kFront,

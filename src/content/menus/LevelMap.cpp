@@ -1,5 +1,7 @@
 #include "content/menus/LevelMap.h"
 
+#include <fmt/core.h>
+
 #include "content/dialogs/Dialogs.h"
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuScenes.h"

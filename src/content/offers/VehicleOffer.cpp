@@ -20,7 +20,6 @@ namespace tarnhill {
 namespace {
 
 using namespace Theme;
-using Vantrel::DialogInstance;
 
 const _DynamicCarProperties* CarOnOffer() {
     const _DynamicCarProperties* cheapest = nullptr;

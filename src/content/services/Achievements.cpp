@@ -1,5 +1,7 @@
 #include "content/services/Achievements.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "content/services/Overlay.h"

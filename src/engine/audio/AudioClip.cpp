@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarnhill {
 
 std::vector<float> AudioClip::Samples() const {

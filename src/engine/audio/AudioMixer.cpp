@@ -1,5 +1,8 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/PerLaunch.h"
 
 namespace tarnhill {

@@ -1,5 +1,7 @@
 #include "engine/core/Scenes.h"
 
+#include <optional>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerLaunch.h"

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/device/Device.h"
 
 namespace tarnhill {

@@ -43,10 +43,10 @@ void Box(Vec3 center, Vec3 size, Color color, Quat rotation) {
 
 void Sphere(Vec3 center, float radius, Color color) {
     if (!switchedOn) return;
-    for (auto [u, v] : {std::pair{kRight, kUp}, std::pair{kUp, kForward}, std::pair{kForward, kRight}}) {
+    for (const auto& plane : {std::pair{kRight, kUp}, std::pair{kUp, kForward}, std::pair{kForward, kRight}}) {
         const auto point = [&](int step) {
             const float angle = 2 * kPi * step / kCircleSides;
-            return center + (u * std::cos(angle) + v * std::sin(angle)) * radius;
+            return center + (plane.first * std::cos(angle) + plane.second * std::sin(angle)) * radius;
         };
         for (int step = 0; step < kCircleSides; ++step) Line(point(step), point(step + 1), color);
     }

@@ -70,10 +70,10 @@ Framebuffer& DrawStack(const std::vector<Camera*>& stack, int width, int height)
 
 /// Takes the cameras that draw into `target` out of `cameras`.
 std::vector<Camera*> TakeStack(std::vector<Camera*>& cameras, const Texture* target) {
-    const auto taken =
-        std::ranges::stable_partition(cameras, [&](Camera* c) { return c->targetTexture.get() != target; });
-    std::vector<Camera*> stack(taken.begin(), taken.end());
-    cameras.erase(taken.begin(), taken.end());
+    const auto taken = std::stable_partition(cameras.begin(), cameras.end(),
+                                             [&](Camera* c) { return c->targetTexture.get() != target; });
+    std::vector<Camera*> stack(taken, cameras.end());
+    cameras.erase(taken, cameras.end());
     return stack;
 }
 

@@ -52,8 +52,8 @@ void FitToContent(const SceneObject& element, const Rect& parent) {
 
 ElementFrame CanvasFrame(const Canvas& canvas) {
     const SceneObject& root = canvas.Owner();
-    const ElementFrame frame = canvas.worldSpace ? ElementFrame{Centered(canvas.Size()), root.LocalToWorld()}
-                                                 : ScreenFrame(canvas.ScaleFactor());
+    ElementFrame frame = canvas.worldSpace ? ElementFrame{Centered(canvas.Size()), root.LocalToWorld()}
+                                           : ScreenFrame(canvas.ScaleFactor());
     if (const auto* group = GetEnabled<LayoutGroup>(root)) ArrangeChildren(root, *group, frame.rect.Size());
     return frame;
 }

@@ -67,7 +67,7 @@ Vec2 Span(const AssetField& field) {
 }
 
 CarCurve Curve(const AssetField& field, float low, float high) {
-    const CarCurve curve = List(field, 2, kMaxPoints, Point2);
+    CarCurve curve = List(field, 2, kMaxPoints, Point2);
     for (std::size_t i = 0; i < curve.size(); ++i) {
         if (i > 0 && curve[i].x - curve[i - 1].x < 0.009f) field.Fail("must run from the rear to the front");
         if (curve[i].y < low || curve[i].y > high) field.Fail(fmt::format("must stay between {} and {}", low, high));

@@ -103,8 +103,8 @@ LevelCrossing LayOutCrossing(Course& course, const AssetField& feature) {
     if (!point.way || std::abs(point.pose.position.z - City::Roads().railway.line.PointAt(0).z) > 1) {
         feature["where"].Fail("it must be the middle of a level crossing");
     }
-    const LevelCrossing crossing{*point.way, point.way->centre.PoseAt(point.distance), point.along,
-                                 course.Add("Red Lights"), course.Add("Green Lights")};
+    LevelCrossing crossing{*point.way, point.way->centre.PoseAt(point.distance), point.along, course.Add("Red Lights"),
+                           course.Add("Green Lights")};
     crossing.red.SetActive(false);
     for (float heading : {0.f, 180.f}) AddMast(course, crossing, crossing.Roadside(heading, 1.2f));
     AddBell(crossing);

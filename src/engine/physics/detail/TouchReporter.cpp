@@ -46,8 +46,8 @@ bool TouchingPair::IsLive() const { return IsSameEnabling(first, ids.first) && I
 
 void TouchReporter::Report() {
     std::ranges::stable_sort(found, {}, &TouchingPair::ids);
-    const auto repeats = std::ranges::unique(found, {}, &TouchingPair::ids);
-    found.erase(repeats.begin(), repeats.end());
+    const auto isSame = [](const TouchingPair& a, const TouchingPair& b) { return a.ids == b.ids; };
+    found.erase(std::unique(found.begin(), found.end(), isSame), found.end());
 
     const auto isAmong = [](const TouchingPair& pair, const std::vector<TouchingPair>& pairs) {
         return std::ranges::binary_search(pairs, pair.ids, {}, &TouchingPair::ids);

@@ -72,12 +72,14 @@ struct Splitter {
         if (!keepWhole && triangles.size() > kPieceTriangles && bounds.Size()[axis] > kPieceSize) {
             // A stable split keeps triangles that share vertices next to each other.
             const float middle = bounds.Center()[axis] * 3;
-            const auto upper = std::ranges::stable_partition(triangles, [&](const Triangle& t) {
+            const auto upper = std::stable_partition(triangles.begin(), triangles.end(), [&](const Triangle& t) {
                 return vertices[t[0]].position[axis] + vertices[t[1]].position[axis] + vertices[t[2]].position[axis] <
                        middle;
             });
-            const bool lopsided = upper.empty() || upper.size() == triangles.size();
-            const std::size_t lowerCount = lopsided ? triangles.size() / 2 : triangles.size() - upper.size();
+            const bool lopsided =
+                (upper == triangles.end()) || static_cast<std::size_t>(triangles.end() - upper) == triangles.size();
+            const std::size_t lowerCount =
+                lopsided ? triangles.size() / 2 : triangles.size() - static_cast<std::size_t>(triangles.end() - upper);
             Add(slot, triangles.first(lowerCount));
             Add(slot, triangles.subspan(lowerCount));
             return;

@@ -29,7 +29,7 @@ bool MayShadeView(const View& view, Bounds caster) {
 
 template <class T>
 void Mix(std::size_t& hash, const T& value) {
-    hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof value});
+    hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof(T)});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/ui/debugging/DebugComponents.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Calendar.h"
 #include "engine/device/Screen.h"
 #include "engine/storage/Files.h"

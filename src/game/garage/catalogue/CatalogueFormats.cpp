@@ -1,5 +1,7 @@
 #include "game/garage/catalogue/CatalogueFormats.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/Strings.h"

@@ -1,5 +1,7 @@
 #include "game/level/character/InGameCharacterSettings.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"

@@ -16,7 +16,7 @@ namespace GlobalLocalisation = Vantrel::GlobalLocalisation;
 
 /// Marks the choice as the player's own, so that the next launch doesn't go back to the device's language.
 void ChooseLanguage(int index) {
-    const std::vector<std::string> supported = GlobalLocalisation::SupportedLanguages();
+    const std::vector<std::string>& supported = GlobalLocalisation::SupportedLanguages();
     if (index < 0 || index >= std::ssize(supported)) return;
     GlobalLocalisation::SetLanguage(supported[index]);
     QelGameConstants::hasOverriddenLanguage = true;

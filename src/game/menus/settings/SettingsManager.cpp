@@ -1,5 +1,7 @@
 #include "game/menus/settings/SettingsManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
@@ -224,8 +226,8 @@ void SettingsManager::ShowEmailComposer() {
     if (!GameConstants::isNetConnected()) return;
     const std::string paragraphs[] = {
         "Hey!",
-        "You are now talking to an official license holder! No, really. I’ve learnt all the techniques and I’m a pro "
-        "with the city roads.",
+        ("You are now talking to an official license holder! No, really. I’ve learnt all the techniques and I’m a pro "
+         "with the city roads."),
         "So whether it’s driving around with my BFF or dashing for concerts last minute, I can do it all!",
         "I’m so loving this freedom!",
         "Hit the city roads too: get Tarnhill Driving School by Tarnhill Games!",
