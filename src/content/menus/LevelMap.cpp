@@ -98,7 +98,8 @@ void AddSignpost(SceneObject& content, TARNHILLDIFFICULTY difficulty, Vec2 posit
     Image& board =
         AddShape(content, "Signpost", Left(position.x - 90, kHeight, 180, 46), MenuParts::ColorOf(difficulty), 12);
     board.borderWidth = 4;
-    AddLabel(board.Owner(), "Name", Literal(NameOf(difficulty)), Fill(10, 4, 10, 4), kHeading.In(kWhite).OfSize(23));
+    AddLabel(board.Owner(), "Name", "Chapter." + NameOf(difficulty), Fill(10, 4, 10, 4),
+             kHeading.In(kWhite).OfSize(23));
 }
 
 void AddBullets(SceneObject& canvas, GridScroller& map) {
@@ -114,7 +115,7 @@ void AddBullets(SceneObject& canvas, GridScroller& map) {
         GiveFeedback(toggle);
         toggle.group = group;
         toggle.onLook = AddShape(bullet, "On", Fill(), kWhite, 19).Owner();
-        AddLabel(bullet, "Label", Literal(std::string(name)), Fill(8), kHeading.In(kWhite).OfSize(23));
+        AddLabel(bullet, "Label", "Chapter." + std::string(name), Fill(8), kHeading.In(kWhite).OfSize(23));
         auto& page = bullet.Add<GridLayoutPagination>();
         page.Difficulty = difficulty;
         page.hss = map;

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Wording.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/UIManager.h"
@@ -41,7 +42,7 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
 
 void UIManager::DisplayNotification(const std::string& message, int seconds) {
     ShowWithInstructor(*notificationPanel);
-    notificationTextCenter->text = ToUpper(message);
+    notificationTextCenter->text = InCapitals(message);
     notificationEnd.Cancel();
     notificationEnd = After(seconds, [this] { HideNotificationPanel(); });
     NotificationShown.Raise(notificationTextCenter->text);
@@ -69,11 +70,11 @@ void UIManager::ShowRewardPenaltyNotification(int reward, const std::string& rea
 void UIManager::DisplayBanner(const Banner& banner) {
     const bool isPenalty = banner.reward < 0;
     QelGameConstants::SelectedInstructorMood = isPenalty ? "Stern" : "Happy";
-    coinsRewardText->text = isPenalty ? "" : ToUpper(fmt::format("+{} {}", banner.reward, CoinsAdded.FormatValue()));
+    coinsRewardText->text = isPenalty ? "" : InCapitals(fmt::format("+{} {}", banner.reward, CoinsAdded.FormatValue()));
     coinsRewardText->color = kBlack;
     rewardPenaltyNotificationImage->sprite = isPenalty ? penaltySprite : rewardSprite;
     rewardText->color = isPenalty ? penaltyTextColor : rewardTextColor;
-    rewardText->text = ToUpper(banner.reason);
+    rewardText->text = InCapitals(banner.reason);
     ShowWithInstructor(*rewardPenaltyNotification);
     bannerEnd.Cancel();
     bannerEnd = After(kBannerSeconds, [this] { HideReward(); });

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "framework/ui/dialogs/DialogInstance.h"
+#include "game/Wording.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
@@ -22,7 +23,7 @@ void LogPopupAnswered() {
 
 }  // namespace
 
-std::string PhotoEnforced_Trigger::reason() const { return ToUpper(ReasonMessage.FormatValue()); }
+std::string PhotoEnforced_Trigger::reason() const { return InCapitals(ReasonMessage.FormatValue()); }
 
 void PhotoEnforced_Trigger::OnCarEnter(Collider&) {
     const VehicleControl* car = PlayerCar();

@@ -1,6 +1,7 @@
 #include "game/level/rules/SpeedLimits.h"
 
 #include "engine/core/Strings.h"
+#include "game/Wording.h"
 #include "game/level/rules/RuleSteps.h"
 #include "game/vehicle/VehicleControl.h"
 
@@ -45,7 +46,7 @@ void MultipleSpeedLimit::OnViolation() {
     NoteIgnoredRule();
 }
 
-std::string BridgeSpeedLimit::reason() const { return ToUpper(ReasonMessage.FormatValue()); }
+std::string BridgeSpeedLimit::reason() const { return InCapitals(ReasonMessage.FormatValue()); }
 
 void BridgeSpeedLimit::OnCarStay(Collider&) {
     const VehicleControl* car = PlayerCar();

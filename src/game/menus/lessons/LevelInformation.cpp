@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
+#include "game/Wording.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
@@ -29,7 +31,8 @@ bool LevelProgrssionPanel::isShowingRemainingLevels() const {
 }
 
 void LevelProgrssionPanel::SetupChapterPanelDisplay() {
-    TarnhillChapterTitle->text = NameOf(nextDiffficulty) + " DRIVER";
+    TarnhillChapterTitle->text =
+        Vantrel::GlobalLocalisation::FormatTextOrKey("Progression.Title", {ChapterCaption(NameOf(nextDiffficulty))});
     const std::string caption = TarnhillChapterLevelCaption.FormatValue({remainingLevelsForDifficulty});
     TarnhillChapterLevelText->text =
         remainingLevelsForDifficulty > 1 ? caption : ReplaceAll(caption, "LEVELS", "LEVEL");

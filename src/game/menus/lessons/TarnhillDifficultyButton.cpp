@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
+#include "game/Wording.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/state/QelGameConstants.h"
@@ -34,7 +35,7 @@ void TarnhillDifficultyButton::OnStart() {
     const LevelDataManager& levels = *LevelDataManager::instance;
     const int won = levels.GetTotalStarsWonForDifficulty(Adifficulty);
     const int available = kStarsPerLevel * levels.GetTotalLevelsForDifficulty(Adifficulty);
-    DifficultyLabel->text = NameOf(Adifficulty);
+    DifficultyLabel->text = ChapterCaption(NameOf(Adifficulty));
     starsCollected->text = std::to_string(won) + "/" + std::to_string(available);
     ProgressFill->fillAmount = InverseLerp(0, static_cast<float>(available), static_cast<float>(won));
 
@@ -43,7 +44,8 @@ void TarnhillDifficultyButton::OnStart() {
     starsCollected->Owner().SetActive(unlocked);
     if (unlocked) return;
     const auto previous = static_cast<TARNHILLDIFFICULTY>(static_cast<int>(Adifficulty) - 1);
-    LockText->text = LocalLocktext.FormatValue({NameOf(previous), levels.GetLastLevelNumberForDifficulty(previous)});
+    LockText->text =
+        LocalLocktext.FormatValue({ChapterCaption(NameOf(previous)), levels.GetLastLevelNumberForDifficulty(previous)});
 }
 
 void TarnhillDifficultyButton::OpenTarnhillLevelScene() {

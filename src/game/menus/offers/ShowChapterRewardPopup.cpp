@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/core/GameHelper.h"
+#include "game/Wording.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
@@ -50,7 +51,7 @@ void ShowChapterRewardPopup::Show(int ChapterRewardValue, const std::string& cha
     QelFirebaseHelper::UserProperty("unlock_" + ToLower(chapterName), "1");
     isPopUpShowing = true;
     QelAdHelper::ToggleBanner(false);
-    _popup->Show({.text = Title.FormatValue({chapterName}),
+    _popup->Show({.text = Title.FormatValue({ChapterCaption(chapterName)}),
                   .text2 = Title2.GetValue(),
                   .doneCallback = [this](Vantrel::DialogInstance& dialog) { DoneCallback(dialog); }});
 }
