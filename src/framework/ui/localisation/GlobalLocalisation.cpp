@@ -1,6 +1,7 @@
 #include "framework/ui/localisation/GlobalLocalisation.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/PerLaunch.h"
