@@ -87,8 +87,8 @@ void HouseAdverts::SetBannerVisible(bool visible) {
     plate.shadowColor = kScrim.WithAlpha(0.25f);
     AddIcon(AddShape(plate.Owner(), "Tile", Left(5, 0, 42, 42), message.color, 10).Owner(), message.icon,
             Sized(30, 30));
-    AddLabel(plate.Owner(), "Headline", message.Key("Headline"), Fill(58, 2, 70, 2), kLabel.OfSize(22).AlignLeft());
-    AddLabel(AddShape(plate.Owner(), "Tag", Right(10, 0, 52, 24), kMist, 7).Owner(), "Label", "Advert.Tag",
+    AddLabel(plate.Owner(), "Headline", message.Key("Headline"), Fill(58, 2, 84, 2), kLabel.OfSize(22).AlignLeft());
+    AddLabel(AddShape(plate.Owner(), "Tag", Right(10, 0, 68, 24), kMist, 7).Owner(), "Label", "Advert.Tag",
              Fill(2, 0, 2, 0), kCaption.OfSize(15));
 }
 

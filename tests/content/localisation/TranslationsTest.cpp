@@ -5,9 +5,14 @@
 #include <set>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/Wording.h"
+#include "game/level/hud/UIManager.h"
 #include "playtest/GameTest.h"
+#include "playtest/ScreenSetups.h"
+#include "playtest/driver/LevelRun.h"
 
 namespace tarnhill {
 namespace {
@@ -16,7 +21,7 @@ namespace GlobalLocalisation = Vantrel::GlobalLocalisation;
 
 class TranslationsTest : public GameTest {
 protected:
-    TranslationsTest() { Launch(); }
+    TranslationsTest() { Boot(); }
 };
 
 /// By "file: key". Read from the files, because the game fills a language's gaps with English.
@@ -50,6 +55,39 @@ TEST_F(TranslationsTest, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english.at(key)));
         }
     }
+}
+
+/// Shows, in every language, each text whose key matches `keys`.
+void ExpectFit(Text& label, const char* keys, bool inCapitals = false) {
+    const std::regex pattern(keys);
+    for (const std::string& language : std::vector(GlobalLocalisation::SupportedLanguages())) {
+        GlobalLocalisation::SetLanguage(language);
+        for (const auto& [key, text] : TextsOf(language)) {
+            if (!std::regex_search(key, pattern)) continue;
+            label.text = inCapitals ? InCapitals(text) : text;
+            EXPECT_FALSE(label.Overflows() || label.HasMissingGlyph()) << language << "/" << key;
+        }
+    }
+    GlobalLocalisation::SetLanguage("English");
+}
+
+// The pictures of the screens show only the first lesson's words.
+TEST_F(TranslationsTest, EveryLessonTextFitsItsLabel) {
+    StartLevel(*this, 1);
+    RunFor(1);
+    const SceneObject* page = Scenes::Find("Page");
+    ASSERT_TRUE(page);
+    ExpectFit(page->Find("Title")->Require<Text>(), R"(Level\.\d+\.Title)");
+    ExpectFit(page->Find("Words")->Require<Text>(), R"(Level\.\d+\.Page)");
+
+    ScriptedPlayer player(*this);
+    GetIntoCar(player);
+    UIManager& hud = *UIManager::ui;
+    ExpectFit(*hud.notificationTextCenter, R"(Level\.(\d+|Extreme)\.(?!Title|Page))", true);
+    hud.ShowRewardPenaltyNotification(-1, "", true);
+    ExpectFit(*hud.rewardText, R"( Rule\.)", true);
+    hud.ShowRewardPenaltyNotification(1, "", true);
+    ExpectFit(*hud.rewardText, R"( Rule\.\w+Followed)", true);
 }
 
 TEST_F(TranslationsTest, CapitalsFollowTheLanguage) {
