@@ -7,6 +7,7 @@
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/challenges/GameEventsManager.h"
 #include "game/garage/catalogue/CarProperties.h"
+#include "game/gifts/RewardSystem.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 
@@ -16,10 +17,6 @@ namespace {
 namespace Texts = Vantrel::GlobalLocalisation;
 
 GameEventsManager& Challenges() { return *GameEventsManager::instance; }
-
-std::string ClockText(TimeSpan left) {
-    return FormatComposite("{0:D2}:{1:D2}:{2:D2}", {left.Hours(), left.Minutes(), left.Seconds()});
-}
 
 /// A type that has no text of the asked wording uses its hourly one.
 std::string FormatGoal(const GameEvent& challenge, const std::string& wording, const std::string& car = {}) {
@@ -83,12 +80,12 @@ void GameEventButton::UpdateEventDisplay() {
     const bool running = event->isEventRunning();
     ProgressBarPanel->SetActive(running);
     EventCounterPanel->SetActive(running);
-    if (running) EventCountDownTimer->text = ClockText(event->GetTimeRemaining());
+    if (running) EventCountDownTimer->text = FormatCountdown(event->GetTimeRemaining());
 
     DelayCounterPanel->SetActive(isDelayCountdown());
     Describe(isDelayCountdown() ? *Next() : *event, isDelayCountdown());
     if (!isDelayCountdown()) return;
-    DelayCountDownTimer->text = ClockText(GetTimeRemainingToNextEvent());
+    DelayCountDownTimer->text = FormatCountdown(GetTimeRemainingToNextEvent());
     // A little over one refresh, so that a late one can't jump past the end.
     if (GetTimeRemainingToNextEvent().TotalSeconds() < 0.6) SwitchToNextEvent();
 }

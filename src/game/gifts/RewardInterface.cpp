@@ -5,12 +5,12 @@
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/dialogs/DialogManager.h"
 #include "game/gifts/CoinShower.h"
 #include "game/gifts/RewardSystem.h"
+#include "game/level/sequence/Chapters.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
@@ -35,31 +35,15 @@ void Shuffle(int count, const std::function<void(int, int)>& swap) {
     for (int i = 0; i < count; ++i) swap(i, Random().Range(i, count));
 }
 
-void ShowBottomBar(bool shown) {
-    CanvasGroup* bar =
-        MenuBottomToggle::instance ? MenuBottomToggle::instance->Owner().GetInParent<CanvasGroup>() : nullptr;
-    if (!bar) return;
-    bar->alpha = shown ? 1 : 0;
-    bar->interactable = bar->blocksRaycasts = shown;
-}
-
 void ReturnToLessons() {
     Qel::MainMenuState = MENUSTATE::Tarnhill_Menu;
     Scenes::Load("Menu");
 }
 
 void ReportNoNetwork() {
-    Vantrel::DialogManager& dialogs = *Vantrel::DialogManager::Instance();
     // The home menu has just said the same, in a dialog that leads nowhere.
-    if (Vantrel::DialogInstance* earlier = dialogs.Topmost()) earlier->DoneCancel();
-    dialogs.Show("NoInternetPopup", {.titleKey = "NoInternetPopup.Title",
-                                     .textKey = "NoInternetPopup.Message",
-                                     .doneCallback =
-                                         [](Vantrel::DialogInstance& dialog) {
-                                             if (dialog.DialogResult() == Vantrel::DialogResultType::Ok)
-                                                 ReturnToLessons();
-                                         },
-                                     .dialogButtons = Vantrel::DialogButtonsType::Ok});
+    if (Vantrel::DialogInstance* earlier = Vantrel::DialogManager::Instance()->Topmost()) earlier->DoneCancel();
+    ShowNoInternetDialog(ReturnToLessons);
 }
 
 }  // namespace
@@ -107,7 +91,7 @@ void RewardInterface::OnCreate() {
 }
 
 void RewardInterface::OnEnable() {
-    ShowBottomBar(false);
+    MenuBottomToggle::ShowBars(false);
     QelAdHelper::ToggleBanner(false);
 }
 
@@ -134,7 +118,7 @@ void RewardInterface::OnFrame() {
 }
 
 void RewardInterface::OnDisable() {
-    ShowBottomBar(true);
+    MenuBottomToggle::ShowBars(true);
     if (IsOverEndScreen()) QelAdHelper::ToggleBanner(true);
 }
 
@@ -247,16 +231,14 @@ void RewardInterface::CloseRewardInterface() {
     Scenes::Unload("Rewards");
     // An end screen has stored the gifts as the home menu's section, and "home" would open them again.
     if (IsOverEndScreen() && *Qel::MainMenuState == MENUSTATE::Rewards) {
-        constexpr MENUSTATE kSections[] = {MENUSTATE::Tarnhill_Menu, MENUSTATE::Extreme_Menu,
-                                           MENUSTATE::FreeDrive_Menu};
-        Qel::MainMenuState = kSections[static_cast<int>(*Qel::gameMode)];
+        Qel::MainMenuState = SectionOf(Qel::gameMode);
     }
 }
 
 void RewardBackButtonFunction::GoBack() {
     RewardInterface* screen = RewardInterface::instance;
     if (*Qel::MainMenuState == MENUSTATE::Rewards && !RewardInterface::IsOverEndScreen()) {
-        Scenes::Unload(NameOf(MENUSTATE::Rewards));
+        if (screen) screen->CloseRewardInterface();
         return ReturnToLessons();
     }
     if (screen && (screen->CoinsWonPanel->ActiveSelf() || RewardInterface::IsOverEndScreen())) return screen->Goback();

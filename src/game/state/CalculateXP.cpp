@@ -17,15 +17,6 @@ using Q = QelGameConstants;
 /// Above this the moving bar starts again from empty.
 constexpr float kWrapAt = 0.99f;
 
-void ReportChapterUnlock(GameMode mode, int xp) {
-    QelFirebaseHelper::UserProperty("unlock_" + NameOf(mode), "1");
-    QelFirebaseHelper::LogParameters("spend_virtual_currency", {{"item_name", "chapter_" + NameOf(mode)},
-                                                                {"virtual_currency_name", "xp"},
-                                                                {"xp", xp},
-                                                                {"chapter_name", ChapterName(Q::gameModePlayed)},
-                                                                {"current_level_played", *Q::LastPlayedLevelNo}});
-}
-
 }  // namespace
 
 float Experience::Value() { return static_cast<float>(*Q::totalStarCount) * Q::XPMultiplier; }
@@ -44,6 +35,43 @@ std::vector<_DynamicCarProperties*> Experience::CheckForCarUnlock() {
     return unlocked;
 }
 
+std::vector<OxaChapter*> Experience::CheckForChapterUnlock() {
+    std::vector<OxaChapter*> opened;
+    for (Vantrel::World* world : Vantrel::GameManager::Instance()->Worlds()) {
+        auto& chapter = dynamic_cast<OxaChapter&>(*world);
+        if (chapter.IsUnlocked() || Q::totalXPCount < chapter.XPValueToUnlock) continue;
+        chapter.Open();
+        opened.push_back(&chapter);
+    }
+    return opened;
+}
+
+void Experience::ReportChapterUnlock(const OxaChapter& chapter) {
+    const std::string mode = NameOf(chapter.Mode());
+    QelFirebaseHelper::UserProperty("unlock_" + mode, "1");
+    QelFirebaseHelper::LogParameters("spend_virtual_currency", {{"item_name", "chapter_" + mode},
+                                                                {"virtual_currency_name", "xp"},
+                                                                {"xp", chapter.XPValueToUnlock},
+                                                                {"chapter_name", ChapterName(Q::gameModePlayed)},
+                                                                {"current_level_played", *Q::LastPlayedLevelNo}});
+}
+
+Experience::BarRun::BarRun(float value) : start(Q::previousXPFloat) {
+    // In whole hundredths, so that a level which is reached exactly doesn't fall just short of a full bar.
+    target = std::round((start + value - Q::previousXP) * 100) / 100;
+    Q::previousXPFloat = target > 1 ? target - 1 : target;
+    Q::previousXP = value;
+}
+
+float Experience::BarRun::Advance(float progress) {
+    const float fill = Lerp(start, target, progress);
+    if (fill > kWrapAt) {
+        start = 0;
+        target -= 1;
+    }
+    return fill;
+}
+
 void CalculateXP::OnStart() {
     XPFillSlider->SetValue(Q::previousXPFloat);
     xpLevel = Experience::Value();
@@ -52,46 +80,30 @@ void CalculateXP::OnStart() {
 
     const std::string& scene = Scenes::Active().Name();
     if (scene == "InterimScreen" || (scene == "GameOver" && Q::isIntroXPAnimPlayed)) {
-        StartRoutine(XPProgress(xpLevel - Q::previousXP));
+        StartRoutine(XPProgress());
     } else {
+        // Both, or the next run of a bar would add the XP shown here a second time.
         Q::previousXPFloat = Experience::BarFraction(xpLevel);
+        Q::previousXP = xpLevel;
         XPFillSlider->SetValue(Q::previousXPFloat);
         XPBarGlow->SetActive(false);
     }
-    CheckForChapterUnlock();
+    for (const OxaChapter* chapter : Experience::CheckForChapterUnlock()) {
+        if (chapter->Mode() != GameMode::Tarnhill) Experience::ReportChapterUnlock(*chapter);
+    }
     Experience::CheckForCarUnlock();
 }
 
-Routine CalculateXP::XPProgress(float gained) {
+Routine CalculateXP::XPProgress() {
     XPBarGlow->SetActive(true);
-    float start = Q::previousXPFloat;
-    float target = start + gained;
-    Q::previousXPFloat = target > 1 ? target - 1 : target;
-    Q::previousXP = xpLevel;
-
+    Experience::BarRun run(xpLevel);
     const auto seconds = static_cast<float>(duration);
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        xpLevelInc = Lerp(start, target, elapsed / seconds);
-        if (xpLevelInc > kWrapAt) {
-            start = 0;
-            target -= 1;
-        }
+        xpLevelInc = run.Advance(elapsed / seconds);
         XPFillSlider->SetValue(xpLevelInc);
         co_await NextFrame();
     }
     XPBarGlow->SetActive(false);
-}
-
-void CalculateXP::CheckForChapterUnlock() {
-    for (Vantrel::World* world : Vantrel::GameManager::Instance()->Worlds()) {
-        auto& chapter = dynamic_cast<OxaChapter&>(*world);
-        if (Q::totalXPCount < chapter.XPValueToUnlock || chapter.IsUnlocked()) continue;
-        chapter.SetIsUnlocked(true);
-        chapter.UpdatePlayerPrefs();
-        const auto mode = static_cast<GameMode>(chapter.Number() - 1);
-        if (chapter.Name() != "Tarnhill") ReportChapterUnlock(mode, chapter.XPValueToUnlock);
-        Q::ChapterUnlocked(mode) = true;
-    }
 }
 
 }  // namespace tarnhill

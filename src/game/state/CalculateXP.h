@@ -4,6 +4,7 @@
 
 namespace tarnhill {
 
+class OxaChapter;
 class Slider;
 struct _DynamicCarProperties;
 
@@ -16,6 +17,25 @@ float Value();
 float BarFraction(float value);
 /// Unlocks the catalogue's XP cars whose threshold the stored XP level has reached, and gives their entries.
 std::vector<_DynamicCarProperties*> CheckForCarUnlock();
+/// Opens the chapters whose threshold the stored XP level has reached, and gives them.
+std::vector<OxaChapter*> CheckForChapterUnlock();
+/// Tells analytics that XP has opened the chapter.
+void ReportChapterUnlock(const OxaChapter& chapter);
+
+/// One run of an XP bar, from where it was last shown to an XP value. Its end is stored at once, so that leaving the
+/// screen early loses nothing.
+class BarRun {
+public:
+    explicit BarRun(float value);
+
+    /// The bar's fill at a `progress` that rises from 0 to 1. A full bar starts again from empty.
+    float Advance(float progress);
+    float Target() const { return target; }
+
+private:
+    float start = 0;
+    float target = 0;
+};
 
 }  // namespace Experience
 
@@ -30,8 +50,7 @@ public:
 
 private:
     void OnStart() override;
-    Routine XPProgress(float gained);
-    void CheckForChapterUnlock();
+    Routine XPProgress();
 };
 
 }  // namespace tarnhill

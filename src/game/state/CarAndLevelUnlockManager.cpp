@@ -15,8 +15,8 @@ void CarAndLevelUnlockManager::OnStart() {
     };
     minMaxStarForCars.resize(std::max(minMaxStarForCars.size(), carStats.size()));
     for (std::size_t car = 0; car < carStats.size(); ++car) {
-        if (Prefs::HasKey(carStats[car].lowerThresholdKey)) minMaxStarForCars[car].x = threshold(car + 1);
-        if (Prefs::HasKey(carStats[car].upperThresholdKey)) minMaxStarForCars[car].y = threshold(car + 2);
+        if (Prefs::HasKey(carStats[car].minPlayerPrefs)) minMaxStarForCars[car].x = threshold(car + 1);
+        if (Prefs::HasKey(carStats[car].maxPlayerPrefs)) minMaxStarForCars[car].y = threshold(car + 2);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Slider.h"
 #include "framework/core/GameManager.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/garage/catalogue/CarDynamicData.h"
@@ -149,6 +150,22 @@ TEST_F(MenusTest, ALevelUpPaysItsBonusOnceAndOpensChapters) {
     OpenInterimScreen(player, 11, 3, 0);
     RunFor(0.5f);
     EXPECT_FALSE(ScreenReader::Shows("Level up!"));
+}
+
+TEST_F(MenusTest, ALevelUpDoesNotCountAgainWhatTheHomeMenuHasShown) {
+    struct Win {
+        int level, stars;
+        float bar;
+    };
+    for (const auto [level, stars, bar] : {Win{4, 1, 0}, Win{7, 3, 0.1f}}) {
+        OpenInterimScreen(player, level - 1, 3, 0);
+        player.Open("Menu");
+        RunFor(0.5f);
+        OpenInterimScreen(player, level, stars, 0);
+        player.Tap("Collect");
+        EXPECT_NEAR(*Qel::previousXPFloat, bar, 1e-4f) << level;
+        EXPECT_NEAR(InterimScreenXPManager::_inst->XPFillSlider->Value(), bar, 0.02f) << level;
+    }
 }
 
 TEST_F(MenusTest, ALevelUpUnlocksOnlyTheCarsThatExperienceCanUnlock) {

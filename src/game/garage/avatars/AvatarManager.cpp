@@ -90,6 +90,9 @@ Routine AvatarManager::ReInitAvatars() {
         if (!Qel::AvatarUnlocked(avatar.avatarName)) continue;
         avatar._IsAvatarUnlocked = true;
         avatar._UnlockByCoin = false;
+        const auto element = std::ranges::find(listed, avatar.avatarName) - listed.begin();
+        if (element < std::ssize(listed))
+            SetShown(ums->_arrayOfElements[element]->Require<AvatarButton>().lockImage, false);
     }
     co_await Seconds(0.25f);
     InitAvatars();
@@ -144,7 +147,8 @@ void AvatarManager::Unlock(const AvatarInfo& avatar) {
 void AvatarManager::CoinPurchaseButton() {
     const AvatarInfo avatar = Centred().value_or(AvatarInfo{});
     const int price = avatar._CoinValue;
-    if (!avatar._UnlockByCoin || price <= 0 || !CanAffordCoins(price)) return;
+    if (!avatar._UnlockByCoin || price <= 0 || Qel::AvatarUnlocked(avatar.avatarName)) return;
+    if (!CanAffordCoins(price)) return;
     QelFirebaseHelper::UserProperty("unlock_avatar", avatar.avatarName);
     SpendCoins(price);
     Unlock(avatar);

@@ -54,8 +54,8 @@ using VehicleCategoryEvent = Event<VehicleCategory>;
 
 /// The keys of the star thresholds between which the older unlock bookkeeping offers a car.
 struct carUnlockStats {
-    std::string lowerThresholdKey;
-    std::string upperThresholdKey;
+    std::string minPlayerPrefs;
+    std::string maxPlayerPrefs;
     int carNumber = 0;
 };
 

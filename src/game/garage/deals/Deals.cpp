@@ -1,6 +1,5 @@
 #include "game/garage/deals/Deals.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +14,8 @@ void Deals::OnCreate() {
 
 void Deals::OnStart() {
     coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
-    CarOnGarageBtn->sprite = GetSpriteFromResources(std::to_string(Random().Range(1, 5)));
+    constexpr int kCarPictures = 4;
+    CarOnGarageBtn->sprite = RandomCarPicture(kCarPictures);
 }
 
 void Deals::ViewCarin3D(const std::string& CarName) {

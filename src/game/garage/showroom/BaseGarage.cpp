@@ -16,6 +16,7 @@
 #include "game/level/LevelSupport.h"
 #include "game/level/character/VehicleCharacterSettings.h"
 #include "game/level/sequence/LevelDataManager.h"
+#include "game/menus/home/MenuBottomToggle.h"
 #include "game/menus/shop/FirstVisit.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
@@ -263,7 +264,7 @@ void BaseGarage::SelectCar() {
     Qel::levelFromSource = "garage";
     // Merely looking at a locked mode's section selects that mode.
     if (const GameMode mode = Qel::gameMode; mode != GameMode::Tarnhill && !Qel::ChapterUnlocked(mode)) {
-        Qel::MainMenuState = mode == GameMode::Extreme ? MENUSTATE::Extreme_Menu : MENUSTATE::FreeDrive_Menu;
+        Qel::MainMenuState = SectionOf(mode);
         return Scenes::Load("Menu");
     }
     LevelDataManager::instance->LoadNextLogicalLevel();

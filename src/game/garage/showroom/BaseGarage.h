@@ -80,6 +80,8 @@ public:
     void KeyPurchaseButton();
     void WatchVideoToUnlockCar();
     void UnlockCarbyAds();
+    /// Putting the purchase off needs no action.
+    void LaterCar() {}
 
     // Colours (GarageColours.cpp) ---------------------------------------------------------------------------------
 
@@ -92,6 +94,9 @@ public:
     /// Opens the colour slider; only the first time costs coins.
     void ColorSliderPurchaseButton();
     void SliderColorApplication(Color color);
+    /// These buttons have no effect.
+    void LaterColorSlider() {}
+    void ColorButtonPinkVorra() {}
     static void CheckForColorUnlockCars();
     /// Gives the players of the version before colour videos the first three colours of their cars, once.
     static void CarColorCheckUpdateScenario();

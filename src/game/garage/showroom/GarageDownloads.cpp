@@ -99,7 +99,11 @@ void BaseGarage::ListenToPackages() {
 // Showing a package car -------------------------------------------------------------------------------------------
 
 void BaseGarage::ShowPackageCar(const Car& car, Arrival arrival) {
-    if (IsStored(car._CarName)) return LoadPackageCar(car._CarName);
+    if (arrival == Arrival::Previous) Log::Debug("FLOWS:BG HandleAssetBundle");
+    if (IsStored(car._CarName)) {
+        Log::Debug("File Downloaded ");
+        return LoadPackageCar(car._CarName);
+    }
     if (arrival != Arrival::CategoryChange && !Device::IsReachable()) return ShowNoInternetPopup();
     if (!HasRoomForDownloads()) {
         TakeBackToThePreviousCar();
@@ -241,6 +245,7 @@ Routine BaseGarage::DelayPopup() {
     Log::Debug("FLOWS:BG  DelayPopup");
     stallCheck.Cancel();
     co_await Seconds(1);
+    Log::Debug("after 1 sec");
     CloseDownloadPanel();
 }
 

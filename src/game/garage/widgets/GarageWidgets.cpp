@@ -10,7 +10,9 @@
 
 namespace tarnhill {
 
-Sprite GetSpriteFromResources(const std::string& name) { return Resources::Load<Texture>(name); }
+Sprite GetSpriteFromResources(std::string_view name) { return Resources::Load<Texture>(name); }
+
+Sprite RandomCarPicture(int count) { return GetSpriteFromResources(std::to_string(Random().Range(1, count + 1))); }
 
 void GarageButtons::OnEnable() {
     constexpr int kLastMarkedCar = 30;
@@ -18,7 +20,8 @@ void GarageButtons::OnEnable() {
 }
 
 void GarageButtons::OnStart() {
-    carImage->sprite = GetSpriteFromResources(std::to_string(Random().Range(1, 6)));
+    constexpr int kCarPictures = 5;
+    carImage->sprite = RandomCarPicture(kCarPictures);
     for (const SceneObject* object : {&Owner(), Owner().Parent()}) {
         if (Button* button = object ? object->Get<Button>() : nullptr) button->pressedTint = kWhite;
     }

@@ -13,7 +13,9 @@ class Image;
 class RectTransform;
 
 /// The whole of the texture resource of this name; empty when there is none.
-Sprite GetSpriteFromResources(const std::string& name);
+Sprite GetSpriteFromResources(std::string_view name);
+/// One of the first `count` car pictures, the resources "1" and up, for a button that leads to the garage.
+Sprite RandomCarPicture(int count);
 
 /// On a button that leads to the garage: gives it a random car's picture, and a mark while there is a new car.
 class GarageButtons : public Component {

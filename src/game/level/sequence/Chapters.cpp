@@ -13,6 +13,12 @@ namespace tarnhill {
 
 using Vantrel::GameManager;
 
+void OxaChapter::Open() {
+    SetIsUnlocked(true);
+    UpdatePlayerPrefs();
+    QelGameConstants::ChapterUnlocked(Mode()) = true;
+}
+
 TarnhillLevel* TarnhillLevel::Selected() { return dynamic_cast<TarnhillLevel*>(GameManager::SelectedLevel()); }
 
 Vantrel::MinMax LevelNumbersOf(GameMode mode) {
@@ -41,9 +47,13 @@ bool PassesGraceGate(int levelNumber) {
     return false;
 }
 
-void ShowNoInternetDialog() {
+void ShowNoInternetDialog(std::function<void()> onOk) {
+    const auto done = [onOk = std::move(onOk)](Vantrel::DialogInstance& dialog) {
+        if (onOk && dialog.DialogResult() == Vantrel::DialogResultType::Ok) onOk();
+    };
     Vantrel::DialogManager::Instance()->Show("NoInternetPopup", {.titleKey = "NoInternetPopup.Title",
                                                                  .textKey = "NoInternetPopup.Message",
+                                                                 .doneCallback = done,
                                                                  .dialogButtons = Vantrel::DialogButtonsType::Ok});
 }
 

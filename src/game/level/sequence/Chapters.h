@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/core/MinMax.h"
@@ -14,6 +15,10 @@ class OxaChapter : public Vantrel::World {
 public:
     bool UnlockWithXP = true;
     int XPValueToUnlock = 0;  ///< The XP level at which the chapter opens.
+
+    GameMode Mode() const { return static_cast<GameMode>(Number() - 1); }
+    /// Unlocks it for good: in the world's own saved state and in the mode's flag.
+    void Open();
 };
 
 /// A level of the lesson chapter.
@@ -34,7 +39,8 @@ int SelectedLevelNumber();
 /// Beyond the first few places of a chapter, playing needs a network. When the level with this number is refused
 /// for want of one, this shows the dialog that says so.
 bool PassesGraceGate(int levelNumber);
-void ShowNoInternetDialog();
+/// `onOk` runs when the player has confirmed it.
+void ShowNoInternetDialog(std::function<void()> onOk = {});
 
 /// Loads the loading screen, which goes on to the scene that `sceneFormat` names for this level.
 void LoadThroughLoadingScreen(const std::string& sceneFormat, int levelNumber);

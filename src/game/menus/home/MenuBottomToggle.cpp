@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SegmentedControl.h"
 #include "framework/core/GameManager.h"
 #include "game/level/LevelSupport.h"
@@ -24,6 +25,11 @@ void EnterChapter(GameMode mode) {
 
 }  // namespace
 
+MENUSTATE SectionOf(GameMode mode) {
+    if (mode == GameMode::Tarnhill) return MENUSTATE::Tarnhill_Menu;
+    return mode == GameMode::Extreme ? MENUSTATE::Extreme_Menu : MENUSTATE::FreeDrive_Menu;
+}
+
 void SelectWorldOf(GameMode mode) {
     Vantrel::GameManager& game = *Vantrel::GameManager::Instance();
     game.Worlds().SetSelected(static_cast<int>(mode) + 1);
@@ -40,6 +46,13 @@ void LogChapterSelected() {
 
 SegmentedControl* MenuBottomToggle::MenuButtons() const { return Sibling<SegmentedControl>(); }
 bool MenuBottomToggle::isSceneLoaded(const std::string& name) { return Scenes::IsLoaded(name); }
+
+void MenuBottomToggle::ShowBars(bool shown) {
+    CanvasGroup* bars = instance ? instance->Owner().GetInParent<CanvasGroup>() : nullptr;
+    if (!bars) return;
+    bars->alpha = shown ? 1 : 0;
+    bars->interactable = bars->blocksRaycasts = shown;
+}
 
 void MenuBottomToggle::OnCreate() {
     instance = this;

@@ -22,11 +22,15 @@ public:
     /// Replaces the section on show, and selects the chapter that goes with it.
     void LoadMenu(MENUSTATE state);
     static bool isSceneLoaded(const std::string& name);
+    /// For a screen that covers the whole menu. Hidden bars take no taps. Does nothing without a home menu.
+    static void ShowBars(bool shown);
 
 private:
     void OnCreate() override;
 };
 
+/// The home menu's section for a mode.
+MENUSTATE SectionOf(GameMode mode);
 /// Makes the mode's world the selected one, and its levels the current ones.
 void SelectWorldOf(GameMode mode);
 /// Adds the selected chapter and whether it is open to the pending "select_chapter" event.

@@ -4,7 +4,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/core/GameManager.h"
 #include "game/garage/catalogue/CarProperties.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/services/adverts/QelAdHelper.h"
@@ -22,24 +21,7 @@ namespace {
 using Qel = QelGameConstants;
 
 constexpr Setting<int> kLastWholeXp{"currentXPValue", 0};
-constexpr float kBarWrapsAt = 0.99f;
 constexpr float kCloseDelay = 1;
-
-void UnlockChapter(OxaChapter& chapter) {
-    const auto mode = static_cast<GameMode>(chapter.Number() - 1);
-    chapter.SetIsUnlocked(true);
-    chapter.UpdatePlayerPrefs();
-    Qel::ChapterUnlocked(mode) = true;
-    QelFirebaseHelper::UserProperty("unlock_" + NameOf(mode), "1");
-    QelFirebaseHelper::LogParameters("spend_virtual_currency", {{"item_name", "chapter_" + NameOf(mode)},
-                                                                {"virtual_currency_name", "xp"},
-                                                                {"xp", chapter.XPValueToUnlock},
-                                                                {"chapter_name", ChapterName(Qel::gameModePlayed)},
-                                                                {"current_level_played", *Qel::LastPlayedLevelNo}});
-    QelFirebaseHelper::LogLastPlayed("chapter_unlock");
-    QelFirebaseHelper::LogParameters(
-        "chapter_unlock", {{"source", "interim_screen"}, {"chapter_unlocked", ChapterName(mode)}, {"action", "xp"}});
-}
 
 }  // namespace
 
@@ -80,30 +62,22 @@ void InterimScreenXPManager::Celebrate() {
 
 void InterimScreenXPManager::StartXPAnim() {
     Qel::isIntroXPAnimPlayed = true;
-    StartRoutine(XPProgress(xpLevel - Qel::previousXP));
+    StartRoutine(XPProgress());
 }
 
-Routine InterimScreenXPManager::XPProgress(float target) {
-    Log::Debug("XP target {}", target);
+Routine InterimScreenXPManager::XPProgress() {
+    Log::Debug("XP target {}", xpLevel - Qel::previousXP);
     Log::Debug("XP previousXPFloat {}", *Qel::previousXPFloat);
     XPBarGlow->SetActive(true);
-    float start = Qel::previousXPFloat;
-    float totaltarget = start + target;
-    Qel::previousXPFloat = totaltarget > 1 ? totaltarget - 1 : totaltarget;
-    Qel::previousXP = xpLevel;
-
-    for (float timer = 0; timer < static_cast<float>(duration); timer += Time::Delta()) {
-        const float xpLevelInc = Lerp(start, totaltarget, timer / static_cast<float>(duration));
-        if (xpLevelInc > kBarWrapsAt) {
-            start = 0;
-            totaltarget -= 1;
-        }
-        XPFillSlider->SetValue(xpLevelInc);
+    Experience::BarRun run(xpLevel);
+    const auto seconds = static_cast<float>(duration);
+    for (float timer = 0; timer < seconds; timer += Time::Delta()) {
+        XPFillSlider->SetValue(run.Advance(timer / seconds));
         co_await NextFrame();
     }
 
     Log::Debug("XP previousXPFloat {}", *Qel::previousXPFloat);
-    Log::Debug("XP totaltarget {}", totaltarget);
+    Log::Debug("XP totaltarget {}", run.Target());
     XPBarGlow->SetActive(false);
     okButton->SetActive(true);
     Qel::isIntroXPAnimPlayed = false;
@@ -127,9 +101,12 @@ void InterimScreenXPManager::CloseXpPanel() {
 }
 
 void InterimScreenXPManager::CheckForChapterUnlock() {
-    for (Vantrel::World* world : Vantrel::GameManager::Instance()->Worlds()) {
-        auto& chapter = dynamic_cast<OxaChapter&>(*world);
-        if (!chapter.IsUnlocked() && Qel::totalXPCount >= chapter.XPValueToUnlock) UnlockChapter(chapter);
+    for (const OxaChapter* chapter : Experience::CheckForChapterUnlock()) {
+        Experience::ReportChapterUnlock(*chapter);
+        QelFirebaseHelper::LogLastPlayed("chapter_unlock");
+        QelFirebaseHelper::LogParameters(
+            "chapter_unlock",
+            {{"source", "interim_screen"}, {"chapter_unlocked", ChapterName(chapter->Mode())}, {"action", "xp"}});
     }
 }
 

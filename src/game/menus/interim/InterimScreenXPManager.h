@@ -30,7 +30,7 @@ public:
 private:
     void OnStart() override;
     void Celebrate();
-    Routine XPProgress(float target);
+    Routine XPProgress();
     static void CheckForChapterUnlock();
     static void CheckForCarUnlock();
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
 #include "game/level/sequence/Chapters.h"
-#include "game/menus/offers/ShowNotEnoughCurrencyPopUp.h"
+#include "game/menus/shop/Spending.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/QelGameConstants.h"
@@ -76,7 +76,7 @@ void ShowUnlockChapterPopUp::LabelVideoButton(std::string label) {
 void ShowUnlockChapterPopUp::DoneCallback(Vantrel::DialogInstance& dialog) {
     if (dialog.DialogResult() == DialogResultType::Ok) {
         LogPopup("action", "buy_coins");
-        ShowNotEnoughCurrencyPopUp::Instance()->Show(StorePreference::COINS);
+        ShowShortage(StorePreference::COINS);
     } else if (dialog.DialogResult() == DialogResultType::Cancel) {
         UnlockWithCoins();
     } else if (dialog.DialogResult() == DialogResultType::No) {
@@ -89,22 +89,15 @@ void ShowUnlockChapterPopUp::DoneCallback(Vantrel::DialogInstance& dialog) {
 void ShowUnlockChapterPopUp::UnlockWithCoins() {
     const int price = Chapter().ValueToUnlock;
     if (ScoreManager::GetCoinBalance() < price) return;
-    Qel::CoinsSpent += price;
+    SpendCoins(price);
     Qel::CoinsSpentOnChapter += price;
-    QelFirebaseHelper::UserProperty("total_coins_spent", std::to_string(*Qel::CoinsSpent));
     QelFirebaseHelper::UserProperty("coins_spent_chapters", std::to_string(*Qel::CoinsSpentOnChapter));
     LogPopup("action", "unlock");
-    ScoreManager::UpdateCoinBalance(-price);
     OpenChapter();
 
     const std::string source = Qel::IsCoinsBought(price);
     const std::string mode = ChapterName(ChapterToUnlock);
-    QelFirebaseHelper::LogParameters("spend_virtual_currency", {{"item_name", "chapter_" + mode},
-                                                                {"virtual_currency_name", "coins"},
-                                                                {"coins", price},
-                                                                {"coin_source", source},
-                                                                {"chapter_name", ChapterName(Qel::gameModePlayed)},
-                                                                {"current_level_played", *Qel::LastPlayedLevelNo}});
+    LogSpend("chapter_" + mode, "coins", price, {"coin_source", source});
     LogUnlock("chapter_unlock");
     QelFirebaseHelper::LogParameters("chapter_unlock",
                                      {{"action", "coins"}, {"coins", price}, {"coin_source", source}});
@@ -140,9 +133,7 @@ void ShowUnlockChapterPopUp::PopUpCloseAfterWatchAd() {
 }
 
 void ShowUnlockChapterPopUp::OpenChapter() {
-    Chapter().SetIsUnlocked(true);
-    Chapter().UpdatePlayerPrefs();
-    Qel::ChapterUnlocked(ChapterToUnlock) = true;
+    Chapter().Open();
     QelFirebaseHelper::UserProperty("unlock_" + NameOf(ChapterToUnlock), "1");
 }
 

@@ -4,7 +4,7 @@
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/widgets/InstantiateVehicle.h"
-#include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/menus/shop/Spending.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 
@@ -25,9 +25,7 @@ void ShowVehiclePopUp::DoneCallback(Vantrel::DialogInstance& dialog) {
     if (dialog.DialogResult() != Vantrel::DialogResultType::Custom || (answer != kBuy && answer != kLoan)) return;
     const int price = answer == kBuy ? car._CoinValue : car._LoanCoinValue;
     if (ScoreManager::GetCoinBalance() < price) return;
-    ScoreManager::UpdateCoinBalance(-price);
-    QelGameConstants::CoinsSpent += price;
-    QelFirebaseHelper::UserProperty("total_coins_spent", std::to_string(*QelGameConstants::CoinsSpent));
+    SpendCoins(price);
     if (answer == kBuy) QelGameConstants::CarUnlocked(car._CarName) = true;
     onVehicleGot.Raise();
 }

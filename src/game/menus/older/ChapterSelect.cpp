@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
 #include "game/garage/catalogue/CompleteCatalogue.h"
+#include "game/garage/widgets/GarageWidgets.h"
 #include "game/level/LevelSupport.h"
 #include "game/menus/older/LevelSelect.h"
 #include "game/menus/startup/StartupPopups.h"

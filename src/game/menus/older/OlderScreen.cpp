@@ -1,17 +1,14 @@
 #include "game/menus/older/OlderScreen.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/garage/widgets/GarageWidgets.h"
 #include "game/level/LevelSupport.h"
-#include "game/level/hud/UIManager.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 
 namespace tarnhill {
-
-Sprite OlderScreen::GetSpriteFromResources(std::string_view name) { return UIManager::GetSpriteFromResources(name); }
 
 void OlderScreen::ShowBalance() { coinBalance->text = std::to_string(ScoreManager::GetCoinBalance()); }
 
@@ -45,7 +42,7 @@ void OlderScreen::ShowGraceMessage(Text& label) { label.text = ToUpper(*QelGameC
 
 void OlderScreen::ShowRandomCar(Image& picture) {
     constexpr int kCarPictures = 9;
-    picture.sprite = GetSpriteFromResources(std::to_string(Random().Range(1, kCarPictures + 1)));
+    picture.sprite = RandomCarPicture(kCarPictures);
 }
 
 }  // namespace tarnhill

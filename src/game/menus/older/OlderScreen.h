@@ -23,7 +23,6 @@ public:
     /// Adds the scene of this name, shortly.
     Routine StartSceneCo(std::string levelno) { return LoadShortly(std::move(levelno), LoadMode::Additive); }
 
-    static Sprite GetSpriteFromResources(std::string_view name);
     static bool GetLoadedSceneByName(std::string_view name) { return Scenes::IsLoaded(name); }
 
 protected:

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/SegmentedControl.h"
 #include "game/level/LevelSupport.h"
 #include "game/menus/home/MenuBottomToggle.h"
@@ -13,21 +12,10 @@
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
-namespace {
 
 using Qel = QelGameConstants;
 
-void ShowHomeBar(bool shown) {
-    const MenuBottomToggle* bar = MenuBottomToggle::instance;
-    if (!bar) return;
-    auto* group = bar->Sibling<CanvasGroup>();
-    if (!group && shown) return;
-    (group ? *group : bar->Owner().Add<CanvasGroup>()).alpha = shown ? 1 : 0;
-}
-
-}  // namespace
-
-void ShopMenu::OnEnable() { ShowHomeBar(false); }
+void ShopMenu::OnEnable() { MenuBottomToggle::ShowBars(false); }
 
 void ShopMenu::OnStart() {
     LogFirstVisit("ftue_open_store");
@@ -36,7 +24,7 @@ void ShopMenu::OnStart() {
 }
 
 void ShopMenu::OnDisable() {
-    ShowHomeBar(true);
+    MenuBottomToggle::ShowBars(true);
     Qel::storepreference = static_cast<StorePreference>(shopIndex);
 }
 

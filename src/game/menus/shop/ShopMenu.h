@@ -40,6 +40,10 @@ public:
     void GarageBtn();
     void SettingsBtn();
     void WatchVideoBtn();
+    /// These buttons have no effect.
+    void BackButton() {}
+    void OpenCoinsTab() {}
+    void OpenCarsTab() {}
 
 private:
     void OnCreate() override { _store = this; }
