@@ -102,24 +102,30 @@ TEST(KilledStore, WhatOneFrameWroteIsAllThereOrAllAbsent) {
     RandomStream random(1);
     int purchases = 0;
     for (int round = 0; round < kKills; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         if (child == 0) {
-            for (Engine engine(settings);; engine.Step(0.03f)) {
+            for (Engine engine(settings); write(progress[1], ".", 1) == 1; engine.Step(0.03f)) {
                 const int next = Prefs::GetInt(keyOf(0)) + 1;
                 for (int index = 0; index < kKeys; ++index) Prefs::SetInt(keyOf(index), next);
                 Prefs::Save();
             }
+            _exit(1);
         }
-        usleep(random.Range(1000, 30000));
+        close(progress[1]);
+        // The second mark comes after the first commit, however slow the machine is.
+        for (char mark = 0, count = 0; count < 2; ++count) ASSERT_EQ(read(progress[0], &mark, 1), 1);
+        usleep(random.Range(0, 10000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(progress[0]);
 
         const Engine engine(settings);
-        ASSERT_GE(Prefs::GetInt(keyOf(0)), purchases);
+        ASSERT_GT(Prefs::GetInt(keyOf(0)), purchases);
         purchases = Prefs::GetInt(keyOf(0));
         for (int index = 1; index < kKeys; ++index) ASSERT_EQ(Prefs::GetInt(keyOf(index)), purchases);
     }
-    EXPECT_GT(purchases, 0);
 }
 
 }  // namespace
