@@ -1,17 +1,19 @@
 #include "content/offers/VehicleOffer.h"
 
 #include "content/dialogs/Dialogs.h"
+#include "content/garage/GarageParts.h"
 #include "content/menus/CarStand.h"
 #include "content/offers/CurrencyNotice.h"
 #include "content/theme/Motion.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/GameManager.h"
-#include "game/garage/catalogue/CarDynamicData.h"
+#include "game/garage/catalogue/CarProperties.h"
 #include "game/garage/widgets/InstantiateVehicle.h"
 #include "game/level/LentCar.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/offers/ShowVehiclePopUp.h"
+#include "game/menus/shop/Spending.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 
@@ -21,14 +23,12 @@ namespace {
 
 using namespace Theme;
 
-const _DynamicCarProperties* CarOnOffer() {
-    const _DynamicCarProperties* cheapest = nullptr;
-    for (const _DynamicCarProperties& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
-        const bool owned = car._IsCarUnlocked || QelGameConstants::CarUnlocked(car._CarName);
-        const bool forSale = car._UnlockByCoin && car._CoinValue > 0 && car._LoanCoinValue > 0 && !car._IsAssetBundle;
-        if (!owned && forSale && (!cheapest || car._CoinValue < cheapest->_CoinValue)) cheapest = &car;
+/// The cheapest one that can be lent as well as bought.
+std::optional<_DynamicCarProperties> CarOnOffer() {
+    for (const _DynamicCarProperties& car : GarageParts::CarsForSale()) {
+        if (!car._IsCarUnlocked && car._LoanCoinValue > 0) return car;
     }
-    return cheapest;
+    return std::nullopt;
 }
 
 /// Such a lesson would replace the car that the player has just paid to drive.
@@ -51,7 +51,7 @@ Text& AddPaidAnswer(const Dialogs::Parts& parts, const char* name, int answer, i
     const auto choose = [&dialog = parts.dialog, answer, price] {
         const bool isShort = ScoreManager::GetCoinBalance() < price;
         dialog.DoneCustom(answer);
-        if (isShort) ShowNotEnoughCurrencyPopUp::Instance()->Show(StorePreference::COINS);
+        if (isShort) ShowShortage(StorePreference::COINS);
     };
     Button& button = AddButton(parts.buttons, name, Literal(), Sized(260, kButtonHeight), choose, color, Art::kCoin);
     Text& caption = *button.Owner().GetInChildren<Text>();
@@ -99,7 +99,7 @@ ShowVehiclePopUp& AddOfferDialog(Scene& scene, const _DynamicCarProperties& car)
 }  // namespace
 
 void AddVehicleOffer(SceneObject& canvas, const Place& buttonPlace) {
-    const _DynamicCarProperties* car = CarOnOffer();
+    const std::optional<_DynamicCarProperties> car = CarOnOffer();
     if (!car) return;
     AddCurrencyNotice(canvas.GetScene());
     ShowVehiclePopUp& offer = AddOfferDialog(canvas.GetScene(), *car);

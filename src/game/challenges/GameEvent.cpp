@@ -41,9 +41,11 @@ GameEvent::GameEvent(int id, std::string_view rewardName, int reward, std::strin
 
 std::string GameEvent::prefIdentifier() const { return "GE" + NameOf(eventType) + std::to_string(EventId); }
 
+bool GameEvent::HasStoredState() const { return Prefs::HasKey(prefIdentifier() + kProgressKey); }
+
 void GameEvent::StartEvent() {
     const auto finish = DateTime::ParseGeneral(Prefs::GetString(prefIdentifier() + kFinishKey));
-    if (!Prefs::HasKey(prefIdentifier() + kProgressKey) || !finish) return StartNewEvent();
+    if (!HasStoredState() || !finish) return StartNewEvent();
     currentValue = Prefs::GetInt(prefIdentifier() + kProgressKey);
     EventFinishTime = *finish;
 }
@@ -91,7 +93,7 @@ DailyVehicleGameEvent::DailyVehicleGameEvent(int id, std::string_view rewardName
     : GameEvent(id, rewardName, reward, typeName, value, kDailySeconds), vehicleToCheck(std::move(vehicle)) {}
 
 void DailyVehicleGameEvent::StartEvent() {
-    if (Prefs::HasKey(prefIdentifier() + kProgressKey)) {
+    if (HasStoredState()) {
         vehicleToCheck = Prefs::GetString(prefIdentifier() + kVehicleKey, QelGameConstants::DefaultCar);
     }
     GameEvent::StartEvent();

@@ -31,6 +31,7 @@ public:
     virtual ~GameEvent() = default;
 
     virtual std::string prefIdentifier() const;
+    bool HasStoredState() const;
     /// Resumes from the stored state, or else starts afresh.
     virtual void StartEvent();
     void StartNewEvent();

@@ -96,6 +96,11 @@ typename List::value_type ChallengeAfter(const List& list, int stored, int steps
     return list.empty() ? nullptr : list[IndexAfter(list, stored, steps)];
 }
 
+/// A challenge that is under way counts from the launch on, also if the player never opens the screen of its widget.
+void Resume(GameEvent* challenge) {
+    if (challenge && challenge->HasStoredState()) challenge->StartEvent();
+}
+
 void Count(GameEvent* challenge, GameEventType eventType, int value) {
     if (challenge && challenge->eventType == eventType && challenge->isEventRunning()) challenge->UpdateEvent(value);
 }
@@ -136,6 +141,8 @@ void GameEventsManager::PopulateValues(std::string_view text) {
 void GameEventsManager::GenerateDynamicEventData() {
     GenerateDynamicHourlyEventData();
     GenerateDynamicDailyEventData();
+    Resume(currentHourlyEvent().get());
+    Resume(currentDailyEvent().get());
     ListsRebuilt.Raise();
 }
 

@@ -42,6 +42,14 @@ TEST_F(Challenges, DrivingCompletesOneAndItsRewardIsPaidOnceAfterARelaunch) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 150);
 }
 
+TEST_F(Challenges, OneThatIsUnderWayCountsAfterARelaunchBeforeItsWidgetIsSeen) {
+    GameEventsManager::Report(GameEventType::Distance, 30);
+    RunFor(0.5f);
+    Boot();
+    GameEventsManager::Report(GameEventType::Distance, 20);
+    EXPECT_EQ(Manager().currentHourlyEvent()->currentValue, 50);
+}
+
 TEST_F(Challenges, AnExpiredOneGivesWayAfterThePauseAndTheCycleWraps) {
     Calendar::Set(Manager().currentHourlyEvent()->EventFinishTime);
     player.Expect("00:00:59");

@@ -51,6 +51,15 @@ TEST_F(OffersTest, ExtremeOpensForItsPriceAndStaysOpen) {
     player.WaitFor("Loading");
 }
 
+TEST_F(OffersTest, TheShortageNoticeLeadsToTheShopAndBackToTheOffer) {
+    OpenHomeMenu(player);
+    for (const char* control : {"ExtremeTab", "BuyCoins", "GetNow"}) player.Tap(control);
+    player.WaitFor("Shop_Menu");
+    player.Back();
+    player.WaitFor("Extreme_Menu");
+    player.Expect("2500");
+}
+
 TEST_F(OffersTest, FreeDriveOpensWithTheLastVideoAndTheCountOutlastsARestart) {
     Qel::FreeDriveUnlockVideoCounter = 2;
     OpenHomeMenu(player);

@@ -29,7 +29,7 @@ void BackButton::OnCreate() {
     Owner().Require<Button>().onClick.Subscribe(this, [] { QelBackButtonHelper::BackButtonPressed->Raise(); });
 }
 
-void BackButtonFunction::OnEnable() {
+void BackButtonFunction::TakeBackEvent() {
     QelBackButtonHelper::BackButtonPressed->Clear();
     QelBackButtonHelper::BackButtonPressed->Subscribe(this, [this] { GoBack(); });
 }

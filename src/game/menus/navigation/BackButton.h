@@ -41,10 +41,12 @@ public:
     std::string SceneName;  ///< Where back leads; empty for the previous scene.
 
     virtual void GoBack();
+    /// Makes this the back event's only listener.
+    void TakeBackEvent();
 
 protected:
     void OnCreate() override { instance = this; }
-    void OnEnable() override;
+    void OnEnable() override { TakeBackEvent(); }
     void OnDisable() override;
 
     /// These answer whether there was anything to close.

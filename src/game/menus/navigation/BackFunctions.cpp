@@ -34,8 +34,7 @@ void ReclaimBackEvent::OnCreate() {
     Scenes::OnUnloaded().Subscribe(this, [this](const std::string&) {
         auto& function = Owner().Require<BackButtonFunction>();
         if (!function.IsActiveAndEnabled() || QelBackButtonHelper::BackButtonPressed->HasSubscribers()) return;
-        function.SetEnabled(false);
-        function.SetEnabled(true);
+        function.TakeBackEvent();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "game/menus/settings/ControlSelect.h"
 
+#include <array>
+
 #include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SegmentedControl.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/level/LevelSupport.h"
+#include "game/menus/settings/SettingsHelpers.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
@@ -60,11 +63,9 @@ void ControlSelect::SetControlTypeForToggle(ControlType type) {
 
 void ControlSelect::SelectControlType(ControlType type) {
     Qel::CurrentControlType = type;
-    const bool isWheel = type == ControlType::STEERING;
-    LogButtonTap(isWheel                             ? "steering"
-                 : type == ControlType::TOUCHBUTTONS ? "touchbuttons"
-                                                     : "tiltaccelerometer",
-                 SourceForEvent);
+    constexpr std::array kNames{"steering", "touchbuttons", "tiltaccelerometer"};
+    const auto index = static_cast<std::size_t>(type);
+    if (index < kNames.size()) LogButtonTap(kNames[index], SourceForEvent);
     OnDriveControlChanged.Raise();
 }
 
@@ -78,13 +79,13 @@ void ControlSelect::SelectDrivingType(bool isDefault) {
 void ControlSelect::SelectManualTransmission(bool isOn) {
     Qel::IsManualTransmission = isOn;
     ShowGearbox();
-    LogButtonTap(isOn ? "manual_on" : "manual_off", SourceForEvent);
+    LogTapFrom(SourceForEvent, isOn ? "manual_on" : "manual_off");
     OnDriveControlChanged.Raise();
 }
 
 void ControlSelect::SelectSteeringSensitivity(float value) {
     Qel::tiltSensitivity = static_cast<int>(value);
-    LogButtonTap("steering_sensitivity", SourceForEvent);
+    LogTapFrom(SourceForEvent, "steering_sensitivity");
 }
 
 void ABSToggle::OnCreate() {

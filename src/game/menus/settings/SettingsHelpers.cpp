@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
+#include "game/services/analytics/QelFirebaseHelper.h"
 
 namespace tarnhill {
 
@@ -16,6 +17,10 @@ Vantrel::StringVariable* PlayerName() {
 }
 
 }  // namespace
+
+void LogTapFrom(const std::string& source, const std::string& button) {
+    QelFirebaseHelper::LogParameters("screen_button_tap", {{"source", source}, {"button_name", button}});
+}
 
 void Tutorials::ShowNextTutorial() {
     if (counter + 1 < std::ssize(tutorialPages)) ++counter;

@@ -12,6 +12,9 @@ class Button;
 class InputField;
 class Text;
 
+/// Sends "screen_button_tap" as `LogButtonTap` does, but with the source before the button.
+void LogTapFrom(const std::string& source, const std::string& button);
+
 /// Steps through pages with two buttons.
 class Tutorials : public Component {
 public:

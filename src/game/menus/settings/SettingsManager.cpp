@@ -101,14 +101,14 @@ void SettingsManager::GoBack() {
 
 void SettingsManager::ShowControlsPanel() {
     if (GamePlayManager::gameManager && *Pause::inPause) Time::SetScale(0);
-    ShowSharePanel();
+    HideMainPanels();
     SetShown(selectInstructorPanel, false);
     SetShown(controlsPanel, true);
     openControls.Cancel();
 }
 
 void SettingsManager::ShowTutorials() {
-    ShowSharePanel();
+    HideMainPanels();
     SetShown(selectInstructorPanel, false);
     SetShown(tutorialsPanel, true);
 }
@@ -121,7 +121,7 @@ void SettingsManager::ShowInstructorSelect(bool show) {
     SetShown(selectInstructorPanel, show);
 }
 
-void SettingsManager::ShowSharePanel() {
+void SettingsManager::HideMainPanels() {
     for (SceneObject* panel : {controlsPanel.Get(), tutorialsPanel.Get(), audioPanel.Get()}) SetShown(panel, false);
 }
 

@@ -46,7 +46,7 @@ public:
     void ShowControlsPanel();
     void ShowTutorials();
     void ShowInstructorSelect(bool show);
-    void ShowSharePanel();
+    void ShowSharePanel() { HideMainPanels(); }
 
     /// The mute button.
     void ShowAudioPanel();
@@ -82,6 +82,8 @@ private:
     void OnFrame() override;
 
     void TakeOverFromPause();
+    /// All but the instructor's.
+    void HideMainPanels();
     void MarkStoredSteering();
     void ShowSwitches();
     void ColourTabs();

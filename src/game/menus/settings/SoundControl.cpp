@@ -4,7 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/GameManager.h"
-#include "game/level/LevelSupport.h"
+#include "game/menus/settings/SettingsHelpers.h"
 #include "game/state/AudioManager.h"
 #include "game/state/QelGameConstants.h"
 
@@ -42,9 +42,9 @@ void SoundControl::MasterVolumeChanged(float decibels) {
     _audioMaster->SetFloat("MasterVolume", decibels);
 }
 
-void SoundControl::OnSfxVolumeChanged() const { LogButtonTap("sfx", SourceForEvent); }
+void SoundControl::OnSfxVolumeChanged() const { LogTapFrom(SourceForEvent, "sfx"); }
 
-void SoundControl::OnMasterVolumeChanged() const { LogButtonTap("music", SourceForEvent); }
+void SoundControl::OnMasterVolumeChanged() const { LogTapFrom(SourceForEvent, "music"); }
 
 void SoundControl::SoundOn(bool isOn) {
     if (isOn) Switch("sound_on", 0);
@@ -55,7 +55,7 @@ void SoundControl::SoundOff(bool isOn) {
 }
 
 void SoundControl::Switch(const char* button, float decibels) {
-    LogButtonTap(button, *Qel::CurrentScene == "Settings" ? SourceForEvent : "pause_screen_sounds");
+    LogTapFrom(*Qel::CurrentScene == "Settings" ? SourceForEvent : "pause_screen_sounds", button);
     MasterVolumeChanged(decibels);
 }
 
