@@ -60,6 +60,7 @@ TEST_F(TranslationsTest, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
 /// Shows, in every language, each text whose key matches `keys`.
 void ExpectFit(Text& label, const char* keys, bool inCapitals = false) {
     const std::regex pattern(keys);
+    label.minFontSize = 0.8f * label.fontSize;  // Smaller would fit, but is hard to read while driving.
     for (const std::string& language : std::vector(GlobalLocalisation::SupportedLanguages())) {
         GlobalLocalisation::SetLanguage(language);
         for (const auto& [key, text] : TextsOf(language)) {
