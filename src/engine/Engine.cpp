@@ -36,7 +36,7 @@ struct Engine::Systems {
     explicit Systems(const EngineSettings& settings)
         : dataFolder(settings.dataFolder),
           prefs(Files::DataPath("save.db")),
-          web(settings.server),
+          web(settings.server, settings.webTimeoutScale),
           audio(settings.window.headless ? nullptr : AudioOutput::OpenDefault()) {}
 
     void RunPhysics();
@@ -131,5 +131,7 @@ void Engine::SetFocused(bool focused) {
 bool Engine::WantsToQuit() const { return Device::IsQuitting(); }
 
 bool Engine::HasOpenWebRequests() const { return systems->web.IsWaitingForNetwork(); }
+
+void Engine::WaitForWebRequests(float seconds) { systems->web.WaitForNetwork(seconds); }
 
 }  // namespace tarnhill

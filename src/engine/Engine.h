@@ -10,7 +10,8 @@ namespace tarnhill {
 
 struct EngineSettings {
     std::string dataFolder;
-    std::string server;  ///< Empty for the bundled server.
+    std::string server;         ///< Empty for the bundled server.
+    float webTimeoutScale = 1;  ///< Multiplies the time limit of every web request.
     Window::Settings window;
     bool offline = false;
     bool development = false;
@@ -36,6 +37,8 @@ public:
     void SetFocused(bool focused);
     bool WantsToQuit() const;
     bool HasOpenWebRequests() const;
+    /// Between frames: blocks until no request waits for the network, for `seconds` at most.
+    void WaitForWebRequests(float seconds);
 
 private:
     struct Systems;

@@ -1,6 +1,7 @@
 #include "support/LoopbackServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <csignal>
 
@@ -9,6 +10,13 @@
 namespace tarnhill {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+/// More than the game has requests open at a time, so that a stalled reply never holds up another.
+constexpr std::size_t kWorkers = 32;
+
+}  // namespace
 
 struct LoopbackServer::State {
     Reply ReplyTo(const httplib::Request& request) {
@@ -51,6 +59,7 @@ struct LoopbackServer::State {
 
     httplib::Server server;
     std::thread thread;
+    int listener = -1;
     int port = 0;
     std::atomic<bool> stopping = false;
 
@@ -66,8 +75,12 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
         state->Handle(request, response);
     };
     state->server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
+    state->server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    state->server.set_socket_options([this](int socket) { state->listener = socket; });
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port < 0) throw std::runtime_error("no free port on loopback");
+    // The library queues five connections. The game opens more at once, and a dropped one retries only after seconds.
+    listen(state->listener, SOMAXCONN);
     state->thread = std::thread([this] { state->server.listen_after_bind(); });
     while (!state->server.is_running()) std::this_thread::sleep_for(1ms);
 }

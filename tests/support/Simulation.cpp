@@ -1,9 +1,7 @@
 #include "support/Simulation.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
@@ -28,7 +26,7 @@ void Simulation::OnLaunched() {
 
 void Simulation::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        if (GetEngine().HasOpenWebRequests()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+        GetEngine().WaitForWebRequests(kFrameSeconds);
         GetEngine().Step(kFrameSeconds);
         elapsedSeconds += kFrameSeconds;
         afterFrame.Raise();

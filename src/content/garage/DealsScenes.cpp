@@ -1,4 +1,5 @@
 #include "content/dialogs/Dialogs.h"
+#include "content/garage/GarageEntry.h"
 #include "content/garage/GarageParts.h"
 #include "content/garage/GarageScenes.h"
 #include "content/garage/Portrait.h"
@@ -112,6 +113,7 @@ void BuildDeals(Scene& scene) {
 
     Button& garage =
         AddButton(canvas, "ToGarage", "Menu.Garage", Center(0, -290, 380, 84), Call(deals, &Deals::GarageBtn));
+    MarkAsGarageEntry(garage.Owner(), "deals");
     LabelOf(garage).GetRect().Stretch(140, 4, 16, 4);
     deals.CarOnGarageBtn = AddPicture(garage.Owner(), "Car", "", Left(16, 0, 124, 62));
 }

@@ -1,4 +1,5 @@
 #include "content/dialogs/Dialogs.h"
+#include "content/garage/GarageEntry.h"
 #include "content/garage/GarageParts.h"
 #include "content/garage/GarageScenes.h"
 #include "content/garage/MagnifyList.h"
@@ -56,10 +57,9 @@ SceneObject& AddCoinsPanel(SceneObject& canvas) {
 
 SceneObject& AddCarsPanel(SceneObject& canvas, ShopMenu& shop) {
     SceneObject& row = AddRow(canvas, "CarsPanel", kPanelArea, 28);
-    Button& garage = AddWay(row, {"ToGarage", "Menu.Garage", "Shop.Cars.Garage", "", kBlue}, [&shop] {
-        QelGameConstants::garageSource = "store";
-        shop.OpenGarage();
-    });
+    Button& garage =
+        AddWay(row, {"ToGarage", "Menu.Garage", "Shop.Cars.Garage", "", kBlue}, Call(shop, &ShopMenu::OpenGarage));
+    MarkAsGarageEntry(garage.Owner(), "store");
     garage.Owner().Add<GarageButtons>().carImage = garage.Owner().Parent()->Find("Picture")->Require<Image>();
     AddWay(row, {"ToDeals", "Garage.Deals", "Shop.Cars.Deals", "garage/deal", kAmber}, [] { Scenes::Load("Deals"); });
     return row;

@@ -1,6 +1,7 @@
 #include "content/offers/LevelEndPopups.h"
 
 #include "content/dialogs/Dialogs.h"
+#include "content/garage/GarageEntry.h"
 #include "content/menus/MenuParts.h"
 #include "content/theme/Motion.h"
 #include "engine/device/Device.h"
@@ -134,6 +135,7 @@ void BuildLevelEnd(Scene& scene) {
     screen.share = add("Share", "LevelEnd.Share", -330, SettingsManager::OnFacebook, kBlue, "share");
     screen.garage =
         add("Garage", "Menu.Garage", 0, Call(screen, &LevelEnd::GotoChapterSelect), kGreen, "directions_car");
+    MarkAsGarageEntry(*screen.garage, "end_screen");
     add("Home", "GameOver.Home", 330, Call(screen, &LevelEnd::Home), kSlate, "home");
 }
 

@@ -1,5 +1,6 @@
 #include "content/older/OlderParts.h"
 
+#include "content/garage/GarageEntry.h"
 #include "content/older/OlderScreens.h"
 #include "engine/core/Strings.h"
 #include "game/menus/older/ChapterWidgets.h"
@@ -49,6 +50,7 @@ TitleBar AddFrame(SceneObject& canvas, Words title, Action onBack) {
 Image& AddBalanceAndButtons(const TitleBar& bar, OlderScreen& screen, Action openGarage) {
     screen.coinBalance = AddCurrencyPill(bar.trailing, "Coins", Art::kCoin, Sized(156, 46));
     Button& garage = AddBlankButton(bar.trailing, "Garage", Sized(112, 66), std::move(openGarage), kNavy);
+    MarkAsGarageEntry(garage.Owner(), "title_bar");
     AddIconButton(bar.trailing, "Settings", "settings", Sized(kIconButtonSize, 66),
                   Call(screen, &OlderScreen::OpenSettings));
     return AddPicture(garage.Owner(), "Car", "theme/learner_car", Fill(8));

@@ -1,5 +1,6 @@
 #include "content/settings/SettingsScenes.h"
 
+#include "content/garage/GarageEntry.h"
 #include "content/menus/InstructorChoice.h"
 #include "content/menus/MenuParts.h"
 #include "content/services/FeedbackForm.h"
@@ -180,11 +181,9 @@ void BuildPause(Scene& scene) {
     pause.reallyWantToQuitPanel = AddQuestion(canvas, "AskQuit", quit, Call(pause, &Pause::No));
     pause.reallyWantToRestartPanel =
         AddQuestion(canvas, "AskRestart", Call(pause, &Pause::RestartYes), Call(pause, &Pause::RestartNo));
-    const Action toGarage = [&pause] {
-        QelGameConstants::garageSource = "pause_screen";
-        pause.GoToGarageYes();
-    };
-    pause.reallyWantToGoToGaragePanel = AddQuestion(canvas, "AskGarage", toGarage, Call(pause, &Pause::GoToGarageNo));
+    pause.reallyWantToGoToGaragePanel =
+        AddQuestion(canvas, "AskGarage", Call(pause, &Pause::GoToGarageYes), Call(pause, &Pause::GoToGarageNo));
+    MarkAsGarageEntry(*pause.reallyWantToGoToGaragePanel->FindDescendant("Yes"), "pause_screen");
 }
 
 }  // namespace

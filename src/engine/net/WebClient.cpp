@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/device/Device.h"
 
@@ -105,8 +106,10 @@ private:
     CURL* easy = nullptr;
 };
 
-WebClient::WebClient(std::string server)
-    : usesBundledServer(server.empty()), serverAddress(usesBundledServer ? kBundledAddress : std::move(server)) {
+WebClient::WebClient(std::string server, float limitScale)
+    : usesBundledServer(server.empty()),
+      serverAddress(usesBundledServer ? kBundledAddress : std::move(server)),
+      timeoutScale(limitScale) {
     while (serverAddress.ends_with('/')) serverAddress.pop_back();
     current = this;
 }
@@ -126,6 +129,7 @@ WebClient& WebClient::Current() {
 
 std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::optional<std::string> posted,
                                              WebLimits limits) {
+    limits.timeoutSeconds *= timeoutScale;
     auto transfer = std::make_shared<Transfer>(url, std::move(posted), limits);
     transfers.push_back(transfer);
     return transfer;
@@ -158,6 +162,17 @@ void WebClient::CollectFinished() {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) transfer->OnConnectionEnded(message->data.result);
+    }
+}
+
+void WebClient::WaitForNetwork(float seconds) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + round<milliseconds>(duration<float>(seconds));
+    while (IsWaitingForNetwork()) {
+        const milliseconds left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left <= 0ms) return;
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        CollectFinished();
     }
 }
 

@@ -11,11 +11,11 @@ namespace tarnhill {
 
 class Transfer;
 
-/// Moves this launch's web requests along without ever waiting for one. Internal to the engine.
+/// Moves this launch's web requests along; a frame never waits for one. Internal to the engine.
 class WebClient {
 public:
-    /// `server` is empty for the bundled one.
-    explicit WebClient(std::string server);
+    /// `server` is empty for the bundled one. Every request's time limit is multiplied by `limitScale`.
+    WebClient(std::string server, float limitScale);
     WebClient(const WebClient&) = delete;
     ~WebClient();
 
@@ -24,6 +24,8 @@ public:
     std::shared_ptr<WebRequest> Start(const std::string& url, std::optional<std::string> posted, WebLimits limits);
     void Poll();
     bool IsWaitingForNetwork() const;
+    /// Moves the open connections along until they have all ended, for `seconds` at most.
+    void WaitForNetwork(float seconds);
 
     const std::string& ServerAddress() const { return serverAddress; }
     void SetBundledServer(Web::LocalServer server) { bundledServer = std::move(server); }
@@ -34,6 +36,7 @@ private:
 
     bool usesBundledServer;
     std::string serverAddress;
+    float timeoutScale;
     Web::LocalServer bundledServer;
     void* multi = nullptr;  ///< libcurl's handle, made for the first request that needs a socket.
     std::vector<std::weak_ptr<Transfer>> transfers;

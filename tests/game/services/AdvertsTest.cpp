@@ -155,6 +155,21 @@ TEST_F(AdvertsTest, TheBannerFollowsTheScene) {
     }
 }
 
+TEST_F(AdvertsTest, TheLocationIsAskedForOnceAndAgainOnlyOnThePlatformsAdvice) {
+    const auto asks = [this](bool advised) {
+        Device::Info().permissions.clear();
+        Device::Info().advisesPermissionRationale = advised;
+        QelAdHelper::instance->CheckPermission();
+        RunFor(1.2f);
+        return !Device::Info().permissions.empty();
+    };
+    EXPECT_TRUE(asks(false));
+    EXPECT_FALSE(asks(true)) << "once a launch";
+    StartServices();
+    EXPECT_FALSE(asks(false));
+    EXPECT_TRUE(asks(true));
+}
+
 TEST_F(AdvertsTest, ConsentIsRemembered) {
     ASSERT_TRUE(QelAdHelper::IsGDPRApplicable());
     Online::Adverts().ShowConsentDialog();

@@ -4,6 +4,8 @@
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/QelGameConstants.h"
 #include "playtest/BootedTest.h"
+#include "playtest/ScreenSetups.h"
+#include "playtest/driver/LevelRun.h"
 
 namespace tarnhill {
 namespace {
@@ -60,6 +62,21 @@ TEST_F(AnalyticsTest, AGarageButtonSendsItsEventAndRecordsItsSource) {
     sender.Sibling<Button>()->onClick.Raise();
     EXPECT_EQ(TakeAnalytics().back(), "options garage=home_screen");
     EXPECT_EQ(*QelGameConstants::garageSource, "home_screen");
+}
+
+TEST_F(AnalyticsTest, LeavingForTheGarageReportsTheLevelAsAbandoned) {
+    Boot();
+    StartLevel(*this, 1);
+    ScriptedPlayer player(*this);
+    GetIntoCar(player);
+    for (const char* control : {"Pause", "Settings"}) player.Tap(control);
+    player.Back();
+    TakeAnalytics();
+    for (const char* control : {"Garage", "Yes"}) player.Tap(control);
+    ASSERT_TRUE(WaitForScene("Garage"));
+    RunFor(1);
+    const auto isAbandonment = [](const std::string& event) { return Contains(event, "=abandoned_pause_garage"); };
+    EXPECT_EQ(std::ranges::count_if(TakeAnalytics(), isAbandonment), 1);
 }
 
 TEST_F(AnalyticsTest, TheLocalFileIsRotated) {

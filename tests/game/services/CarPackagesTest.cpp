@@ -180,6 +180,13 @@ TEST_F(CarPackagesTest, ALoadMendsWhatItFinds) {
     EXPECT_FALSE(Packs::HasPackFile(kCar));
 }
 
+TEST_F(CarPackagesTest, APackThatTheStoreHasForgottenIsDownloadedAgain) {
+    Restart();
+    Files::Write(Files::DataPath(kCar), GoodPack());
+    EXPECT_EQ(Download(), Lines{"stored"});
+    EXPECT_EQ(Load(), Lines{kCar});
+}
+
 TEST_F(CarPackagesTest, ANameFromOutsideTouchesNothingButAPackage) {
     Restart();
     Files::Write(Files::DataPath("notes"), "mine");

@@ -50,6 +50,7 @@ TEST_P(HostileServerTest, ChangesNothingThatWasStored) {
     for (const auto& request : asked)
         server.Serve(request.target.substr(0, request.target.find('?')), GetParam().reply);
     server.Serve("/loop", GetParam().reply);
+    if (GetParam().reply.manner == Manner::Stall) options.engine.webTimeoutScale = 0.01f;
     StartServices();
     const auto before = StoredContent();
 

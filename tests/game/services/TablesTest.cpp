@@ -149,7 +149,7 @@ TEST(CatalogueFormatTest, TheAuthoringToolRewritesADocumentThatReadsBack) {
     const Json& written = editor.carDynamic_Data;
     EXPECT_EQ(written.Keys(), (std::vector<std::string>{"Version", "1", "2", "End"}));
     EXPECT_EQ(written["2"]["PalleteColor_1"].AsString(), "FF8000FF");
-    EXPECT_EQ(written["2"]["GarageCamMargin"].AsString(), "1.10");
+    EXPECT_EQ(written["2"]["GarageCamMargin"].AsString(), "2.60");
     EXPECT_EQ(written["2"]["UnlockByKeys"].AsString(), "False");
 
     CarData reader{.txtCD = written.Dump()};

@@ -30,7 +30,7 @@ void MessageLog::UpdateStatistics(const MessageLogEntry& entry) {
 }
 
 void MessageLogHandler::AddLogEntry(LogEntryType type, std::string messageType, std::string contents,
-                                    std::string message, std::source_location caller) {
+                                    std::string message, std::experimental::source_location caller) {
     if (!*MessageLog) return;
     (*MessageLog)
         ->AddLogEntry({type, Calendar::Now(), std::move(messageType), std::move(contents), std::move(message),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <experimental/source_location>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -50,7 +50,8 @@ struct MessageLogHandler {
     static inline PerLaunch<std::shared_ptr<Vantrel::MessageLog>> MessageLog;
 
     static void AddLogEntry(LogEntryType type, std::string messageType, std::string contents = {},
-                            std::string message = {}, std::source_location caller = std::source_location::current());
+                            std::string message = {},
+                            std::experimental::source_location caller = std::experimental::source_location::current());
 };
 
 }  // namespace tarnhill::Vantrel

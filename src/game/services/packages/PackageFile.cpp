@@ -36,7 +36,10 @@ void PackageFile::Delete() const {
     if (Exists() && !IsForeign()) Files::Remove(path);
 }
 
-bool PackageFile::IsForeign() const { return !hasSuffix && Exists() && !Stored::Exists(name + "_assetName"); }
+bool PackageFile::IsForeign() const {
+    // A pack can outlive its mark: the file is written before the store is, and the store can be lost.
+    return !hasSuffix && Exists() && !Stored::Exists(name + "_assetName") && !ContentPackage::Open(path);
+}
 
 Routine PackageFile::Download(const Check& accept, std::string& error) const {
     if (path.empty() || IsForeign()) {
