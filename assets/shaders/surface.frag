@@ -56,6 +56,8 @@ float Weather(inout vec3 base) {
     float patches = textureLod(noise, worldPoint.xz * 0.03, 0.0).r;
     // Dark grey is road, which traffic keeps half clear.
     float road = clamp(4.2 - 6.0 * base.g - 30.0 * abs(base.g - 0.5 * (base.r + base.b)), 0.0, 1.0);
+    // So is yellow paint, or the centre line would be lost.
+    road = max(road, clamp(6.0 * (min(base.r, base.g) - base.b) - 2.2, 0.0, 1.0));
     float cover = mix(0.78 + 0.3 * patches, clamp(patches * 1.1 - 0.3, 0.04, 0.5), road);
     base = mix(base, vec3(0.94, 0.96, 1.0), min(cover, 1.0) * level * wetnessAndSnow.y);
     base *= 1.0 - 0.25 * wetnessAndSnow.x;

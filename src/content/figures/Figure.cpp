@@ -44,7 +44,8 @@ void Figure::Strike(const Posture& posture) {
     for (const int side : {0, 1}) {
         const float outwards = side == 0 ? -1.f : 1.f;
         arms[side]->SetLocalRotation(AngleAxis(outwards * posture.armSpread[side], kForward) *
-                                     AngleAxis(-posture.armSwing[side], kRight));
+                                     AngleAxis(-posture.armSwing[side], kRight) *
+                                     AngleAxis(outwards * posture.armTwist[side], kUp));
         forearms[side]->SetLocalRotation(AngleAxis(-posture.elbow[side], kRight));
         thighs[side]->SetLocalRotation(AngleAxis(-posture.legSwing[side], kRight));
         shins[side]->SetLocalRotation(AngleAxis(posture.knee[side], kRight));

@@ -16,6 +16,7 @@ struct Posture {
     float glance = 0;
     Vec2 armSwing;  ///< Forwards.
     Vec2 armSpread{6, 6};
+    Vec2 armTwist;  ///< Outwards, about the upper arm.
     Vec2 elbow{10, 10};
     Vec2 legSwing;  ///< Forwards.
     Vec2 knee;

@@ -13,11 +13,17 @@ AnimationClip ClipOf(float length, bool loop, std::function<Posture(float phase)
 }
 
 Posture Blend(const Posture& a, const Posture& b, float t) {
-    return {Lerp(a.shift, b.shift, t),         Lerp(a.turn, b.turn, t),
-            Lerp(a.lean, b.lean, t),           Lerp(a.nod, b.nod, t),
-            Lerp(a.glance, b.glance, t),       Lerp(a.armSwing, b.armSwing, t),
-            Lerp(a.armSpread, b.armSpread, t), Lerp(a.elbow, b.elbow, t),
-            Lerp(a.legSwing, b.legSwing, t),   Lerp(a.knee, b.knee, t)};
+    return {Lerp(a.shift, b.shift, t),
+            Lerp(a.turn, b.turn, t),
+            Lerp(a.lean, b.lean, t),
+            Lerp(a.nod, b.nod, t),
+            Lerp(a.glance, b.glance, t),
+            Lerp(a.armSwing, b.armSwing, t),
+            Lerp(a.armSpread, b.armSpread, t),
+            Lerp(a.armTwist, b.armTwist, t),
+            Lerp(a.elbow, b.elbow, t),
+            Lerp(a.legSwing, b.legSwing, t),
+            Lerp(a.knee, b.knee, t)};
 }
 
 /// Eases through evenly spaced postures.
@@ -100,8 +106,9 @@ AnimationClip Wave() {
         return Posture{.shift = {0.015f * Swing(phase), 0, 0},
                        .turn = 5 * Swing(phase),
                        .nod = -3,
-                       .armSpread = {9, 140 + 17 * Swing(phase * 2)},
-                       .elbow = {18, 22}};
+                       .armSpread = {9, 68 + 4 * Swing(phase * 2)},
+                       .armTwist = {0, 80},
+                       .elbow = {18, 98 + 24 * Swing(phase * 2)}};
     });
 }
 

@@ -163,7 +163,9 @@ void AddGate(SceneObject& spot, const SpotPlan& plan) {
     } else {
         mesh.Polygon({{0, 0.36f, 0.04f}, {0.32f, -0.26f, 0.04f}, {0, -0.1f, 0.04f}, {-0.32f, -0.26f, 0.04f}}, kForward);
     }
-    Show(spot.AddChild("CheckPoint", kUp * 3.1f), mesh, Material::Unlit());
+    SceneObject& badge = spot.AddChild("CheckPoint", kUp * 3.1f);
+    Show(badge, mesh, Material::Unlit());
+    badge.Add<ShrinkNearCamera>();
 }
 
 void BuildTargetPin(SceneObject& root) {
@@ -175,6 +177,7 @@ void BuildTargetPin(SceneObject& root) {
     paint->fog = false;
     SceneObject& pin = root.AddChild("Pin");
     Show(pin, mesh, paint);
+    pin.Add<ShrinkNearCamera>();
     Animate(pin, 1.6f, [](SceneObject& object, float phase) {
         object.SetLocalPosition(kUp * (0.25f * std::sin(2 * kPi * phase)));
         object.SetLocalEulerAngles({0, 90 * phase, 0});

@@ -83,6 +83,8 @@ void MakeBay(MainParker& spot, const SpotPlan& plan) {
     if (plan.kind == SpotKind::AutoPark) {
         object.Add<AutoParking>();
         object.Add<AutoParkSteering>();
+    } else if (!plan.lenient) {
+        object.Add<CoachIntoBay>();
     }
     if (plan.kind != SpotKind::Reverse) return;
     spot.showReversePointer = true;
@@ -96,6 +98,7 @@ void MakeGate(MainParker& spot, const SpotPlan& plan) {
     spot._checkpoint = true;
     spot.isEndSpot = plan.kind == SpotKind::StopPoint;
     AddCorner(spot.Owner(), plan, {}, {plan.gateWidth, spot.isEndSpot ? Markings::kStopBoxLength / 2 : kGateDepth});
+    if (spot.isEndSpot) spot.Owner().Add<CallBackAfterOvershoot>();
     Markings::AddGate(spot.Owner(), plan);
     spot.VehicleParked.Subscribe([] { AudioSource::PlayDetached(Sounds::Checkpoint()); });
 }

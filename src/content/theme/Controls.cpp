@@ -24,13 +24,34 @@ SceneObject& AddField(SceneObject& parent, std::string name, const Place& place)
     return field.Owner();
 }
 
+/// On an icon to the left of a centred label: moves it up to the first letter, whatever the language.
+class StayBesideLabel : public Component {
+public:
+    Ref<Text> label;
+
+private:
+    void OnLateFrame() override {
+        const float room = label->GetRect().Size().x;
+        if (label->text == measuredText && room == measuredRoom) return;
+        measuredText = label->text;
+        measuredRoom = room;
+        Owner().SetLocalPosition(kRight * (std::max(room - label->PreferredSize().x, 0.f) / 2));
+    }
+
+    std::string measuredText;
+    float measuredRoom = 0;
+};
+
 void AddSegmentFace(SceneObject& look, const SegmentOption& option, Color ink) {
     constexpr float kIconSize = 32;
     const bool hasIcon = !option.icon.empty();
-    const bool hasLabel = !option.label.text.empty();
-    if (hasIcon)
-        AddIcon(look, option.icon, hasLabel ? Left(14, 0, kIconSize, kIconSize) : Sized(kIconSize, kIconSize), ink);
-    if (hasLabel) AddLabel(look, "Label", option.label, Fill(hasIcon ? kIconSize + 18 : 8, 2, 8, 2), kLabel.In(ink));
+    if (option.label.text.empty()) {
+        if (hasIcon) AddIcon(look, option.icon, Sized(kIconSize, kIconSize), ink);
+        return;
+    }
+    Text& label = AddLabel(look, "Label", option.label, Fill(hasIcon ? kIconSize + 18 : 8, 2, 8, 2), kLabel.In(ink));
+    if (!hasIcon) return;
+    AddIcon(look, option.icon, Left(10, 0, kIconSize, kIconSize), ink).Owner().Add<StayBesideLabel>().label = label;
 }
 
 void BuildDropdownList(SceneObject& list) {

@@ -99,6 +99,8 @@ TEST_F(HudTest, AtNightTheHeadlightsAreExplainedUntilTheyHaveBeenCycled) {
         ASSERT_EQ(ScreenReader::Shows("SWITCH THEM ON"), firstNight);
         player.Tap("Headlights");
         EXPECT_EQ(ScreenReader::Shows("HIGH BEAM"), firstNight);
+        RunFor(7);
+        EXPECT_FALSE(ScreenReader::Shows("HIGH BEAM"));
         player.Tap("Headlights");
         player.Tap("Headlights");
     }

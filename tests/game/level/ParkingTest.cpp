@@ -66,6 +66,31 @@ TEST_F(ParkingTest, SpotsCountInOrderAndABayOnlyWithTheCarAtRestOverIt) {
     player.WaitFor("InterimScreen");
 }
 
+TEST_F(ParkingTest, ACarAtRestPartlyInABayIsToldWhichWayToMove) {
+    PlayYard({Finish(40)});
+    const std::pair<Vec2, const char*> misses[] = {
+        {{0, 38}, "PULL FORWARD"}, {{0, 42}, "BACK UP"}, {{1.2f, 40}, "LINE UP"}};
+    for (const auto& [place, advice] : misses) {
+        PutCar(0, 20);
+        PutCar(place.x, place.y);
+        EXPECT_TRUE(ScreenReader::Shows(advice)) << advice;
+    }
+}
+
+TEST_F(ParkingTest, ACarThatOvershootsAStopGateIsCalledBack) {
+    PlayYard({Spot(SpotKind::StopPoint, 20), Finish(60)});
+    PutCar(0, 19, 0, 0);
+    Level().myCarRigidbody->velocity = kForward * 12.f;
+    RunFor(1.5f);
+    EXPECT_FALSE(IsDone(0));
+    EXPECT_TRUE(ScreenReader::Shows("TOO FAR"));
+
+    PutCar(0, 20, 0, 10);
+    EXPECT_TRUE(IsDone(0));
+    PutCar(0, 30);
+    EXPECT_FALSE(ScreenReader::Shows("TOO FAR"));
+}
+
 TEST_F(ParkingTest, AReverseBayWantsTheRightHeadingWhicheverWayItLies) {
     for (bool lenient : {false, true}) {
         std::vector<SpotPlan> spots;

@@ -1,6 +1,8 @@
 #include "game/level/parking/SpotCues.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/Layers.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
@@ -17,6 +19,13 @@
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
+namespace {
+
+void Advise(const char* key) {
+    if (UIManager::ui) UIManager::ui->ShowNotificationPanel(Vantrel::GlobalLocalisation::FormatTextOrKey(key), true);
+}
+
+}  // namespace
 
 void RecheckWhenStopped::OnFrame() {
     MainParker& spot = Owner().Require<MainParker>();
@@ -25,6 +34,36 @@ void RecheckWhenStopped::OnFrame() {
     } else if (spot.noVelo && !std::exchange(asked, true)) {
         StartRoutine(spot.fullParked());
     }
+}
+
+void CoachIntoBay::OnFrame() {
+    constexpr float kPatienceSeconds = 1;  // Longer than a change of direction takes.
+    const MainParker& bay = Owner().Require<MainParker>();
+    const VehicleControl* car = PlayerCar();
+    const bool isPartlyIn = bay.Enabled() && bay.checks > 0 && bay.checks < MainParker::kCorners;
+    if (!isPartlyIn || !car || car->myRigidbody->Speed() >= MainParker::kSlowSpeed || GamePlayManager::gameOver) {
+        secondsAtRest = 0;
+        return;
+    }
+    if (secondsAtRest >= kPatienceSeconds) return;
+    secondsAtRest += Time::Delta();
+    if (secondsAtRest < kPatienceSeconds) return;
+
+    const Vec3 middle = car->Owner().InverseTransformPoint(Owner().Position());
+    if (std::abs(middle.x) > std::abs(middle.z)) {
+        Advise("Hud.Bay.LineUp");
+    } else {
+        Advise(middle.z > 0 ? "Hud.Bay.Forward" : "Hud.Bay.Back");
+    }
+}
+
+void CallBackAfterOvershoot::OnFrame() {
+    const MainParker& gate = Owner().Require<MainParker>();
+    const bool isInside = gate.checks > 0;
+    const bool hasLeft = std::exchange(wasInside, isInside) && !isInside;
+    const VehicleControl* car = PlayerCar();
+    if (!hasLeft || !gate.Enabled() || !car) return;
+    if (Owner().InverseTransformPoint(car->Owner().Position()).z > 0) Advise("Hud.Overshot");
 }
 
 void AutoParkSteering::OnPhysicsStep() {
@@ -68,6 +107,16 @@ void ExitAfterWin::OnFrame() {
 
 void HideWhenLevelEnds::OnFrame() {
     if (GamePlayManager::gameOver) Owner().SetActive(false);
+}
+
+void ShrinkNearCamera::OnLateFrame() {
+    constexpr float kGoneDistance = 2, kFullSizeDistance = 11;
+    constexpr float kSmallest = 0.01f;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float distance = Distance(camera->Owner().Position(), Owner().Position());
+    Owner().SetLocalScale(
+        Vec3{std::max(SmoothStep(0, 1, InverseLerp(kGoneDistance, kFullSizeDistance, distance)), kSmallest)});
 }
 
 void HoverOverCar::OnLateFrame() {

@@ -13,6 +13,20 @@ class RecheckWhenStopped : public Component {
     bool asked = false;
 };
 
+/// On a bay with four corners: the instructor says which way to move a car that has come to rest on only some.
+class CoachIntoBay : public Component {
+    void OnFrame() override;
+
+    float secondsAtRest = 0;
+};
+
+/// On a stop gate: the instructor calls back a car that has rolled out of its far end.
+class CallBackAfterOvershoot : public Component {
+    void OnFrame() override;
+
+    bool wasInside = false;
+};
+
 /// On an auto-park bay. The bay only slides the car along its own heading, which would leave one that came in at a
 /// slant stuck beside it, so this steers it onto the middle.
 class AutoParkSteering : public Component {
@@ -32,6 +46,11 @@ class ExitAfterWin : public Component {
 
 class HideWhenLevelEnds : public Component {
     void OnFrame() override;
+};
+
+/// For a marker that hangs over the road, and would fill the screen as the camera passes under it.
+class ShrinkNearCamera : public Component {
+    void OnLateFrame() override;
 };
 
 /// Keeps its object above the player's car.
