@@ -112,6 +112,16 @@ TEST_F(CarInLevelTest, ViewsBelongToTheDrivenCarAmongSeveral) {
     EXPECT_FALSE(CarCameras::instance->Owner().IsWithin(first.Owner()));
 }
 
+TEST_F(CarInLevelTest, IndicatorOfACarLeftBehindGoesOut) {
+    VehicleControl& first = Car();
+    Scenes::FindComponent<Blinkers>()->StartBlinker();
+    ASSERT_TRUE(first.isLeftBlinkerOn || first.isRightBlinkerOn);
+    Level().chagecarfortimetrial(
+        Instantiate(CarTemplate(QelGameConstants::DefaultCar), Pose{first.Owner().TransformPoint({0, 0, 8}), {}}));
+    RunFor(4.1f);
+    EXPECT_FALSE(first.isLeftBlinkerOn || first.isRightBlinkerOn);
+}
+
 TEST_F(CarInLevelTest, ChaseCameraDoesNotJudder) {
     RunFor(8);
     Car().CarAccelForward(1);

@@ -38,11 +38,17 @@ void Blinkers::StopBlinker() {
     SwitchCarSide(false);
 }
 
-void Blinkers::SwitchCarSide(bool on) const {
-    VehicleControl* vehicle = DrivenCar();
-    if (!vehicle) return;
-    myType == BlinkerType::Left ? vehicle->StartLeftBlinker(on) : vehicle->StartRightBlinker(on);
-    if (auto* car = vehicle->Sibling<Cars>()) on ? car->StartBlinker() : car->StopBlinker();
+void Blinkers::SwitchCarSide(bool on) {
+    // After a change of cars, the one left behind would go on flashing and ticking.
+    VehicleControl* driven = DrivenCar();
+    if (signalling && signalling.Get() != driven) Signal(*signalling, false);
+    if (driven) Signal(*driven, on);
+    signalling = on ? driven : nullptr;
+}
+
+void Blinkers::Signal(VehicleControl& vehicle, bool on) const {
+    myType == BlinkerType::Left ? vehicle.StartLeftBlinker(on) : vehicle.StartRightBlinker(on);
+    if (auto* car = vehicle.Sibling<Cars>()) on ? car->StartBlinker() : car->StopBlinker();
 }
 
 }  // namespace tarnhill

@@ -4,6 +4,8 @@
 
 namespace tarnhill {
 
+class VehicleControl;
+
 enum class BlinkerType { Left = 0, Right = 1 };
 
 /// One of the HUD's two indicator buttons.
@@ -19,7 +21,10 @@ public:
     void UpdateBlinker() {}
 
 private:
-    void SwitchCarSide(bool on) const;
+    void SwitchCarSide(bool on);
+    void Signal(VehicleControl& vehicle, bool on) const;
+
+    Ref<VehicleControl> signalling;  ///< The car on which this side is switched on.
 };
 
 }  // namespace tarnhill
