@@ -5,6 +5,7 @@
 #include "game/state/QelGameConstants.h"
 #include "playtest/BootedTest.h"
 #include "playtest/ScreenSetups.h"
+#include "playtest/ScriptedPlayer.h"
 #include "playtest/driver/LevelRun.h"
 
 namespace tarnhill {
@@ -67,7 +68,7 @@ TEST_F(AnalyticsTest, AGarageButtonSendsItsEventAndRecordsItsSource) {
 TEST_F(AnalyticsTest, LeavingForTheGarageReportsTheLevelAsAbandoned) {
     Boot();
     StartLevel(*this, 1);
-    ScriptedPlayer player(*this);
+    ScriptedPlayer player{*this};
     GetIntoCar(player);
     for (const char* control : {"Pause", "Settings"}) player.Tap(control);
     player.Back();

@@ -145,11 +145,12 @@ TEST(CatalogueFormatTest, TheAuthoringToolRewritesADocumentThatReadsBack) {
     editor.LoadValues();
     editor.cardata.resize(2);
     editor.cardata[1]._PalleteColor_1 = Color::Hex(0xFF8000);
+    editor.cardata[1]._GarageCamMargin = 1.1f;
     editor.UpdateValues();
     const Json& written = editor.carDynamic_Data;
     EXPECT_EQ(written.Keys(), (std::vector<std::string>{"Version", "1", "2", "End"}));
     EXPECT_EQ(written["2"]["PalleteColor_1"].AsString(), "FF8000FF");
-    EXPECT_EQ(written["2"]["GarageCamMargin"].AsString(), "2.60");
+    EXPECT_EQ(written["2"]["GarageCamMargin"].AsString(), "1.10");
     EXPECT_EQ(written["2"]["UnlockByKeys"].AsString(), "False");
 
     CarData reader{.txtCD = written.Dump()};
