@@ -112,20 +112,23 @@ void AddDistantTree(Scenery& scenery, Vec3 base, RandomStream& random) {
     PlaceTree(scenery, base, kind, random.Range(1.2f, 1.9f), true, random);
 }
 
-void AddStreetLamp(Scenery& scenery, const Pose& base, float height) {
-    constexpr float kReach = 2.4f, kPoolRadius = 11;
-    scenery.AddPostSolid(base.position, 0.1f, height);
-    scenery.Place(base, {2 * kReach + 2, height + 2, 3}, [height](MeshBuilder& mesh, Detail detail) {
-        const Vec3 head{-kReach, height + 0.35f, 0};
+void AddStreetLamp(Scenery& scenery, const Pose& base, float slope) {
+    constexpr float kHeight = 7.5f, kReach = 2.4f, kPoolRadius = 11;
+    scenery.AddPostSolid(base.position, 0.1f, kHeight);
+    scenery.Place(base, {2 * kReach + 2, kHeight + 2, 3}, [](MeshBuilder& mesh, Detail detail) {
+        const Vec3 head{-kReach, kHeight + 0.35f, 0};
         DrawLampGlow(mesh, head - kUp * 0.15f, 1.3f);
         if (detail == Detail::Far) return;
-        mesh.Paint(kIron).Lathe({{0.13f, -0.2f}, {0.07f, height}}, detail == Detail::Near ? 5 : 3);
-        mesh.Beam(kUp * (height - 0.05f), head, Vec2{0.09f});
+        mesh.Paint(kIron).Lathe({{0.13f, -0.2f}, {0.07f, kHeight}}, detail == Detail::Near ? 5 : 3);
+        mesh.Beam(kUp * (kHeight - 0.05f), head, Vec2{0.09f});
         if (detail != Detail::Near) return;
         mesh.Lathe({{0.2f, 0}, {0.17f, 0.9f}, {0.1f, 1}}, 5).Block(head - kUp * 0.05f, {1, 0.16f, 0.42f}, Vec2{0.7f});
         mesh.Paint(kLampLight, 0, 1).Panel(head - kUp * 0.05f, {1, 0.42f}, -kUp);
     });
-    scenery.Lay(Within(base, {-kReach - 1, 0.04f, 0}), Vec2{2 * kPoolRadius}, [](MeshBuilder& mesh, Detail detail) {
+    // A hill road bends under the pool, which is lifted so that it doesn't dip into it.
+    Pose pool = Within(base, {-kReach - 1, 0.04f + 2 * std::abs(slope), 0});
+    pool.rotation = pool.rotation * LookRotation({0, slope, 1});
+    scenery.Lay(pool, Vec2{2 * kPoolRadius}, [](MeshBuilder& mesh, Detail detail) {
         if (detail != Detail::Far) DrawLightPool(mesh, {}, kPoolRadius);
     });
 }

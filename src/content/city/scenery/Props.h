@@ -13,8 +13,8 @@ enum class TreeKind { Round, Tall, Pine, Blossom };
 void AddTree(Scenery& scenery, Vec3 base, TreeKind kind, RandomStream& random);
 /// A cheap tree beyond the town's fence, where nothing can hit it.
 void AddDistantTree(Scenery& scenery, Vec3 base, RandomStream& random);
-/// Its arm reaches out to the left of `base`.
-void AddStreetLamp(Scenery& scenery, const Pose& base, float height = 7.5f);
+/// Its arm reaches out to the left of `base`. `slope` is the rise of the ground for each metre ahead.
+void AddStreetLamp(Scenery& scenery, const Pose& base, float slope = 0);
 void AddLantern(Scenery& scenery, Vec3 base);
 /// These are used from the side that `base` faces away from.
 void AddBench(Scenery& scenery, const Pose& base);

@@ -34,7 +34,9 @@ void LineWithLamps(Plan& plan, const Way& way) {
         if (!HasRoom(plan, way, distance, 3)) distance += 4;
         const Pose pose = way.RoadsidePose(distance, way.road->hasPavements ? 0.8f : 1.3f);
         const bool isInTown = plan.network.limits.Contains({pose.position.x, pose.position.z});
-        if (HasRoom(plan, way, distance, 3) && (isInTown || i % 2 == 0)) AddStreetLamp(plan.scenery, pose);
+        const float slope =
+            (way.RoadsidePose(distance + 1, 0).position.y - way.RoadsidePose(distance - 1, 0).position.y) / 2;
+        if (HasRoom(plan, way, distance, 3) && (isInTown || i % 2 == 0)) AddStreetLamp(plan.scenery, pose, slope);
     }
 }
 
