@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 constexpr std::size_t kMaxFramebuffers = 6;
-/// About 10 MB.
-constexpr std::size_t kStreamedVertexBudget = 220'000;
+/// About 7 MB.
+constexpr std::size_t kStreamedVertexBudget = 160'000;
 
 /// What is kept from frame to frame.
 struct Resources {
@@ -94,6 +94,7 @@ void DrawScreen(const std::vector<Camera*>& stack) {
 
 void DrawCameras() {
     frameStatistics = Statistics{};
+    Texture::ReleaseUnusedFiles();
     Mesh::TrimStreamed(kStreamedVertexBudget);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);

@@ -69,6 +69,12 @@ Bitmap PaintSoftDisc(int side) {
     return disc;
 }
 
+/// Assets don't change while the process runs, so launches can share what has been drawn.
+auto& LoadedFiles() {
+    static auto& loaded = *new std::map<std::tuple<std::string, int, int>, TexturePtr>;
+    return loaded;
+}
+
 }  // namespace
 
 Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> painter)
@@ -100,9 +106,7 @@ TexturePtr Texture::FromSvg(std::string document, int width, int height) {
 }
 
 TexturePtr Texture::FromSvgFile(std::string_view assetPath, int width, int height) {
-    // Assets don't change while the process runs, so launches can share what has been drawn.
-    static auto& loaded = *new std::map<std::tuple<std::string, int, int>, TexturePtr>;
-    TexturePtr& texture = loaded[{std::string(assetPath), width, height}];
+    TexturePtr& texture = LoadedFiles()[{std::string(assetPath), width, height}];
     if (texture) return texture;
     std::string document = Assets::Read(assetPath);
     try {
@@ -111,6 +115,14 @@ TexturePtr Texture::FromSvgFile(std::string_view assetPath, int width, int heigh
         throw AssetError(std::string(assetPath) + ": " + error.what());
     }
     return texture;
+}
+
+void Texture::ReleaseUnusedFiles() {
+    constexpr int kLargePixels = 256 * 1024;
+    std::erase_if(LoadedFiles(), [](const auto& entry) {
+        const TexturePtr& texture = entry.second;
+        return texture.use_count() == 1 && texture->uploaded && texture->width * texture->height >= kLargePixels;
+    });
 }
 
 TexturePtr Texture::FromImageBytes(std::string_view bytes) {
