@@ -52,7 +52,9 @@ protected:
         });
     }
 
-    GameActionReference Noting(const char* text, float delay = 0) { return std::make_shared<Note>(heard, text, delay); }
+    std::shared_ptr<GameAction> Noting(const char* text, float delay = 0) {
+        return std::make_shared<Note>(heard, text, delay);
+    }
 };
 
 TEST_F(Actions, ABodyInATriggerRunsTheActionsInOrderWithTheirDelays) {
@@ -119,6 +121,49 @@ TEST_F(Actions, ADestroyerTakesOnlyItsTagAndAGoalEndsTheLevel) {
     EXPECT_FALSE(obstacle);
     EXPECT_TRUE(player);
     EXPECT_TRUE(LevelManager::Instance()->IsLevelFinished());
+}
+
+template <class Record>
+Record Described(const char* className, const char* data, std::vector<ObjectReference> references = {}) {
+    Record record;
+    record.ClassName = className;
+    record.Data = data;
+    record.ObjectReferences = std::move(references);
+    return record;
+}
+
+TEST_F(Actions, RecordsDescribeConditionsAndActionsByClassNameAndSettings) {
+    SceneObject& gate = Build([](SceneObject&) {});
+    Build([&](SceneObject& root) {
+        auto& conditional = root.Add<ConditionalAction>();
+        conditional.ConditionReferences.Add(
+            Described<GameConditionReference>("GameConditionPlayerCoins", R"({"_comparison": 3, "_value": 5})"));
+        GameActionList& met = conditional.ActionReferencesConditionMet;
+        met.Add(Described<GameActionReference>("", ""));
+        met.Add(Described<GameActionReference>("GameActionWinStar", R"({"_starNumber": 3})"));
+        met.Add(Described<GameActionReference>("GameActionDestroyObject", R"({"_targetType": 1, "_delay": 1})",
+                                               {Ref<Object>(gate)}));
+    });
+    const Ref<SceneObject> watched = gate;
+    RunFor(2);
+    EXPECT_EQ(TheLevel().StarsWon(), 0);
+    ThePlayer().AddCoins(5);
+    RunFor(0.5f);
+    EXPECT_EQ(TheLevel().StarsWon(), 0b100);
+    EXPECT_TRUE(watched);
+    RunFor(1);
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(Actions, ObjectReferencesOfTheWrongLengthAreIgnoredAndOfTheWrongKindReadAsNone) {
+    const Ref<SceneObject> object = Build([](SceneObject&) {});
+    GameActionSwapObjects swap;
+    swap.SwitchFrom = object;
+    GameActionReference::SetReferencesFromContainer(swap, {Ref<Object>()});
+    EXPECT_TRUE(swap.SwitchFrom);
+    GameActionReference::SetReferencesFromContainer(swap, {Template{}, Ref<Object>(object)});
+    EXPECT_FALSE(swap.SwitchFrom);
+    EXPECT_EQ(std::get<Ref<Object>>(GameActionReference::GetReferencesForContainer(swap).at(1)).Get(), object.Get());
 }
 
 TEST_F(Actions, ConditionsSwitchObjectsWhenTheirAnswerChanges) {

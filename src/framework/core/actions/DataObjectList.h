@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/actions/DataObjectContainer.h"
+
 namespace tarnhill::Vantrel {
 
 /// The actions or conditions of a component, in order. One that is added to several lists is shared between them
@@ -23,6 +25,8 @@ public:
     void Add(std::shared_ptr<Base> reference) {
         if (reference) objects.push_back(std::move(reference));
     }
+    /// A record that yields nothing is skipped.
+    void Add(DataObjectContainer<Base> record) { Add(record.Resolve()); }
 
     auto begin() const { return objects.begin(); }
     auto end() const { return objects.end(); }

@@ -8,7 +8,8 @@ namespace tarnhill::Vantrel {
 namespace {
 
 /// Each run carries its own context, because delayed runs of one action can overlap.
-Routine RunAfterDelay(GameActionReference action, bool isStart, GameAction::GameActionInvocationContext context) {
+Routine RunAfterDelay(std::shared_ptr<GameAction> action, bool isStart,
+                      GameAction::GameActionInvocationContext context) {
     co_await Seconds(action->Delay);
     action->InvocationContext = context;
     action->Execute(isStart);
@@ -22,7 +23,7 @@ void GameAction::Warn(std::string_view problem, const SceneObject* object) const
 }
 
 void GameActionHelper::InitialiseGameActions(const GameActionList& actions, Component& owner) {
-    for (const GameActionReference& action : actions) {
+    for (const auto& action : actions) {
         action->Owner = owner;
         action->Initialise();
     }
@@ -30,7 +31,7 @@ void GameActionHelper::InitialiseGameActions(const GameActionList& actions, Comp
 
 void GameActionHelper::ExecuteGameActions(const GameActionList& actions, bool isStart,
                                           const GameAction::GameActionInvocationContext& context) {
-    for (const GameActionReference& action : actions) {
+    for (const auto& action : actions) {
         if (Approximately(action->Delay, 0)) {
             action->InvocationContext = context;
             action->Execute(isStart);

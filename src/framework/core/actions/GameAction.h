@@ -28,7 +28,7 @@ protected:
     void Warn(std::string_view problem, const SceneObject* object = nullptr) const;
 };
 
-using GameActionReference = std::shared_ptr<GameAction>;
+using GameActionReference = DataObjectContainer<GameAction>;
 using GameActionList = DataObjectList<GameAction>;
 
 namespace GameActionHelper {

@@ -31,6 +31,8 @@ bool Compare(T actual, ComparisonType comparison, T value, bool areEqual) {
 
 }  // namespace
 
+std::vector<std::type_index> GameCondition::GetTriggerMessages() const { return {typeid(UpdateMessage)}; }
+
 bool GameConditionHelper::CompareNumbers(int actual, ComparisonType comparison, int value) {
     return Compare(actual, comparison, value, actual == value);
 }
@@ -40,15 +42,31 @@ bool GameConditionHelper::CompareNumbers(float actual, ComparisonType comparison
 }
 
 void GameConditionHelper::InitialiseGameConditions(const GameConditionList& conditions, Component& owner) {
-    for (const GameConditionReference& condition : conditions) {
+    for (const auto& condition : conditions) {
         condition->Owner = owner;
         condition->Initialise();
     }
 }
 
+std::vector<std::type_index> GameConditionHelper::GetListeningMessages(const GameConditionList& /*conditions*/) {
+    return {typeid(UpdateMessage)};
+}
+
+void GameConditionHelper::AddListeners(const GameConditionList& conditions, const Object& owner,
+                                       const Messenger::MessageListenerDelegate& handler) {
+    if (!GameManager::IsActive()) return;
+    for (const auto type : GetListeningMessages(conditions))
+        GameManager::Messenger()->AddListener(type, &owner, handler);
+}
+
+void GameConditionHelper::RemoveListeners(const GameConditionList& conditions, const Object& owner) {
+    if (!GameManager::IsActive()) return;
+    for (const auto type : GetListeningMessages(conditions)) GameManager::Messenger()->RemoveListener(type, &owner);
+}
+
 bool GameConditionHelper::AllConditionsMet(const GameConditionList& conditions) {
     bool allMet = true;
-    for (const GameConditionReference& condition : conditions) allMet &= condition->Evaluate();
+    for (const auto& condition : conditions) allMet &= condition->Evaluate();
     return allMet;
 }
 
@@ -57,14 +75,14 @@ void ConditionalAction::OnStart() {
     GameActionHelper::InitialiseGameActions(ActionReferencesConditionMet, *this);
     GameActionHelper::InitialiseGameActions(ActionReferencesConditionNotMet, *this);
     // Through the bus rather than `OnFrame`, so that it goes on after its actions have hidden its own object.
-    GameManager::SafeAddListener<UpdateMessage>(this, [this](const UpdateMessage&) {
+    GameConditionHelper::AddListeners(ConditionReferences, *this, [this](const BaseMessage&) {
         RunMethod(false);
         return true;
     });
     RunMethod(true);
 }
 
-void ConditionalAction::OnDestroy() { GameManager::SafeRemoveListener<UpdateMessage>(this); }
+void ConditionalAction::OnDestroy() { GameConditionHelper::RemoveListeners(ConditionReferences, *this); }
 
 void ConditionalAction::RunMethod(bool isStart) {
     const bool met = GameConditionHelper::AllConditionsMet(ConditionReferences);

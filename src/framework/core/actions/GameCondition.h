@@ -1,7 +1,11 @@
 #pragma once
 
+#include <typeindex>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "framework/core/actions/GameAction.h"
+#include "framework/core/messages/Messenger.h"
 
 namespace tarnhill::Vantrel {
 
@@ -12,10 +16,12 @@ public:
 
     virtual ~GameCondition() = default;
     virtual void Initialise() {}
+    /// The messages after which the answer may change.
+    virtual std::vector<std::type_index> GetTriggerMessages() const;
     virtual bool Evaluate() = 0;
 };
 
-using GameConditionReference = std::shared_ptr<GameCondition>;
+using GameConditionReference = DataObjectContainer<GameCondition>;
 using GameConditionList = DataObjectList<GameCondition>;
 
 namespace GameConditionHelper {
@@ -28,6 +34,12 @@ bool CompareNumbers(int actual, ComparisonType comparison, int value);
 bool CompareNumbers(float actual, ComparisonType comparison, float value);
 
 void InitialiseGameConditions(const GameConditionList& conditions, Component& owner);
+/// The per-frame message, which covers whatever the conditions' own trigger messages are.
+std::vector<std::type_index> GetListeningMessages(const GameConditionList& conditions);
+/// These two do nothing while there is no `GameManager`.
+void AddListeners(const GameConditionList& conditions, const Object& owner,
+                  const Messenger::MessageListenerDelegate& handler);
+void RemoveListeners(const GameConditionList& conditions, const Object& owner);
 /// Evaluates every one of them, also after one has failed. True for an empty list.
 bool AllConditionsMet(const GameConditionList& conditions);
 

@@ -52,7 +52,13 @@ struct GameConditionOnItem : Test, GameItemBinding {
     bool Evaluate() override { return GameItem() && this->Holds(std::invoke(Property, GameItem())); }
 };
 
-using GameConditionGameItemCanUnlockWithCoins = GameConditionOnItem<GameConditionBool, &GameItem::UnlockWithCoins>;
+/// A test about buying the bound item, which names no trigger messages.
+template <auto Property>
+struct GameConditionOnPurchase : GameConditionOnItem<GameConditionBool, Property> {
+    std::vector<std::type_index> GetTriggerMessages() const override { return {}; }
+};
+
+using GameConditionGameItemCanUnlockWithCoins = GameConditionOnPurchase<&GameItem::UnlockWithCoins>;
 using GameConditionGameItemCanUnlockWithCompletion =
     GameConditionOnItem<GameConditionBool, &GameItem::UnlockWithCompletion>;
 using GameConditionGameItemUnlocked = GameConditionOnItem<GameConditionBool, &GameItem::IsUnlocked>;
@@ -63,7 +69,7 @@ using GameConditionGameItemScore = GameConditionOnItem<GameConditionInt, &GameIt
 inline bool PlayerHasCoinsToUnlock(const GameItem* item) {
     return item->UnlockWithCoins && GameManager::SelectedPlayer()->Coins() >= item->ValueToUnlock;
 }
-using GameConditionGameItemPlayerHasCoinsToUnlock = GameConditionOnItem<GameConditionBool, PlayerHasCoinsToUnlock>;
+using GameConditionGameItemPlayerHasCoinsToUnlock = GameConditionOnPurchase<PlayerHasCoinsToUnlock>;
 
 /// Compares a counter of the bound item with the amount of the counter's type.
 template <auto IntProperty, auto FloatProperty>
