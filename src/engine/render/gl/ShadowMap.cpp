@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
+#include <span>
 #include <string_view>
 
 #include "engine/render/gl/GlProgram.h"
@@ -29,7 +30,8 @@ bool MayShadeView(const View& view, Bounds caster) {
 
 template <class T>
 void Mix(std::size_t& hash, const T& value) {
-    hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof(T)});
+    const auto bytes = std::as_bytes(std::span(&value, 1));
+    hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace
