@@ -187,7 +187,7 @@ ListScreen AddListScreen(Scene& scene, Words title, const std::function<void(Scr
 
 void BuildSeasons(Scene& scene) {
     const auto [canvas, area, screen] = AddListScreen(scene, "Older.Seasons");
-    const auto on = [&screen](void (Screen::*handler)()) { return Call(screen, handler); };
+    const auto on = [&screen = screen](void (Screen::*handler)()) { return Call(screen, handler); };
     SceneObject& row = AddRow(area, "Cards", Center(0, 0, 800, kCardSize.y), 32);
     AddFeature(canvas, AddCard(row, "Fog", "Older.Fog", "cloud", kSlate),
                {"Fog", "Older.Fog", Screen::kFogKey, 45, screen.fogLockedPopUp, screen.fogUnlockedPopUp,
@@ -207,7 +207,7 @@ void BuildFreeModes(Scene& scene) {
     const auto [canvas, area, screen] = AddListScreen(scene, "Menu.FreeDrive");
     ScrollRect& list = AddScrollList(area, "Modes", Center(0, 0, 3.3f * kPitch, kCardSize.y + kGap),
                                      Direction::Horizontal, kGap, kGap / 2);
-    const auto add = [&](const std::string& name, const char* icon, Color color, int mode) {
+    const auto add = [&list, &screen = screen](const std::string& name, const char* icon, Color color, int mode) {
         AddCard(list.content->Owner(), name, "Older." + name, icon, color, Call(screen, &Screen::OpenFreeDrive, mode));
     };
     add("Day", "wb_sunny", kAmber, Screen::kDay);

@@ -78,7 +78,7 @@ void AddSlot(SceneObject& slots, const Polyline& stroll) {
     std::vector<Vec3> points = line.Sample(10);
     const std::vector<Vec3> back(points.rbegin() + 1, points.rend() - 1);
     points.insert(points.end(), back.begin(), back.end());
-    std::ranges::rotate(points, points.begin() + Random().Range(0, static_cast<int>(points.size())));
+    std::rotate(points.begin(), points.begin() + Random().Range(0, static_cast<int>(points.size())), points.end());
     SceneObject& slot = slots.AddChild("Slot", points.front());
     slot.SetActive(false);
     WaypointContainer::Build(slot, points);
