@@ -1,6 +1,7 @@
 #include "content/boot/Boot.h"
 
 #include "content/boot/GameItems.h"
+#include "content/city/CityScene.h"
 #include "content/menus/Menus.h"
 #include "content/services/CarPackages.h"
 #include "content/sounds/Sounds.h"
@@ -104,6 +105,7 @@ void BuildMainScene(Scene& scene) {
     AddDownloadedContent(scene);
     AddOnlineServices(scene);
     AddBootScreen(scene);
+    City::Prepare();
     // Last, because it reads the others when it starts.
     AddService<MainController>(scene, "MainController");
 }

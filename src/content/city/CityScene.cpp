@@ -19,17 +19,24 @@ Scenery PlanScenery() {
     return scenery;
 }
 
-void BuildScene(Scene& scene) {
+const Scenery& PlannedScenery() {
     static const Scenery scenery = PlanScenery();
+    return scenery;
+}
+
+void BuildScene(Scene& scene) {
     SceneObject& city = scene.Add("City");
     SetAtmosphere(city, TimeOfDay::Day);
-    scenery.Instantiate(city);
+    PlannedScenery().Instantiate(city);
     for (const Place& place : Roads().places) {
         if (place.kind == PlaceKind::OpeningBridge) AddBridgeLeaves(place);
     }
 }
 
 }  // namespace
+
+void Prepare() { PlannedScenery(); }
+
 }  // namespace City
 
 void RegisterCity() { Scenes::Register(City::kSceneName, City::BuildScene); }
