@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,8 +60,21 @@ public:
     operator T() const { return **this; }
     T operator*() const { return static_cast<const Self&>(*this).Get(); }
     void operator=(const T& value) const { static_cast<const Self&>(*this).Set(value); }
-    void operator+=(const T& amount) const { *this = **this + amount; }
-    void operator-=(const T& amount) const { *this = **this - amount; }
+    void operator+=(const T& amount) const {
+        if constexpr (std::is_same_v<T, int>) {
+            // Stops at the limits, since a damaged save can hold any number.
+            *this = static_cast<int>(std::clamp<long long>(static_cast<long long>(**this) + amount, INT_MIN, INT_MAX));
+        } else {
+            *this = **this + amount;
+        }
+    }
+    void operator-=(const T& amount) const {
+        if constexpr (std::is_same_v<T, int>) {
+            *this += -std::max(amount, -INT_MAX);
+        } else {
+            *this = **this - amount;
+        }
+    }
     void operator++() const { *this += 1; }
     void operator--() const { *this -= 1; }
     bool operator==(std::string_view text) const requires std::is_same_v<T, std::string> { return **this == text; }
