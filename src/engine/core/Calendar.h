@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -13,7 +15,13 @@ struct TimeSpan {
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     std::int64_t ticks = 0;
 
-    static TimeSpan FromSeconds(double seconds) { return {static_cast<std::int64_t>(seconds * kTicksPerSecond)}; }
+    /// Stops at about 10,000 years either way (NaN is zero), so that a span made from any number, a damaged save's
+    /// too, can be added to or taken from a date without overflowing.
+    static TimeSpan FromSeconds(double seconds) {
+        constexpr double kLimit = 10'000.0 * 366 * 86400 * kTicksPerSecond;
+        const double ticks = seconds * kTicksPerSecond;
+        return {static_cast<std::int64_t>(std::isnan(ticks) ? 0 : std::clamp(ticks, -kLimit, kLimit))};
+    }
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromHours(days * 24); }

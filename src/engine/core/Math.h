@@ -34,6 +34,11 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
     return value < low ? low : value > high ? high : value;
 }
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+/// Narrows to int, stopping at its limits. A count read from a save can hold any number, so sums of them use this.
+constexpr int SaturatedInt(long long value) {
+    return static_cast<int>(Clamp(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int AddSaturated(int a, int b) { return SaturatedInt(static_cast<long long>(a) + b); }
 
 /// Blends from `a` to `b`, with `t` limited to 0..1.
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

@@ -1,6 +1,7 @@
 #include "engine/online/RatingPrompt.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Math.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Prefs.h"
@@ -25,7 +26,7 @@ void PostponeBy(double hours) {
 }  // namespace
 
 void AskForRating(const RatingPrompt& prompt) {
-    if (!std::exchange(*launchCounted, true)) Prefs::SetInt(kLaunchesKey, Prefs::GetInt(kLaunchesKey) + 1);
+    if (!std::exchange(*launchCounted, true)) Prefs::SetInt(kLaunchesKey, AddSaturated(Prefs::GetInt(kLaunchesKey), 1));
     const std::optional<DateTime> due = DateTime::ParseGeneral(Prefs::GetString(kDueKey));
     if (!due) return PostponeBy(prompt.hoursUntilFirstPrompt);
     if (Prefs::HasKey(kRatedKey) || Calendar::UtcNow() < *due ||

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "framework/core/messages/SystemMessages.h"
@@ -30,9 +31,9 @@ void GameManager::GameSetup() {
     SingletonPersistant::GameSetup();
     MyDebug::DebugLevel = DebugLevel;
     SetupPreferences();
-    TimesGamePlayed = PreferencesFactory::GetInt(kTimesGamePlayedKey) + 1;
+    TimesGamePlayed = AddSaturated(PreferencesFactory::GetInt(kTimesGamePlayedKey), 1);
     TimesLevelsPlayed = PreferencesFactory::GetInt(kTimesLevelsPlayedKey);
-    TimesPlayedForRatingPrompt = PreferencesFactory::GetInt(kTimesPlayedForRatingPromptKey) + 1;
+    TimesPlayedForRatingPrompt = AddSaturated(PreferencesFactory::GetInt(kTimesPlayedForRatingPromptKey), 1);
     SetupAudio();
     SetDisplayProperties();
     SetupGameItems();

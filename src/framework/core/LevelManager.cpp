@@ -1,5 +1,6 @@
 #include "framework/core/LevelManager.h"
 
+#include "engine/core/Math.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/messages/ItemMessages.h"
 #include "framework/ui/dialogs/GameOver.h"
@@ -34,8 +35,8 @@ void LevelManager::StartLevel() {
 void LevelManager::EndLevel(bool won) {
     levelFinished = true;
     if (GameManager* game = GameManager::Instance()) {
-        ++game->TimesLevelsPlayed;
-        ++game->TimesPlayedForRatingPrompt;
+        game->TimesLevelsPlayed = AddSaturated(game->TimesLevelsPlayed, 1);
+        game->TimesPlayedForRatingPrompt = AddSaturated(game->TimesPlayedForRatingPrompt, 1);
     }
     GameManager::SafeQueueMessage(LevelEndedMessage(Level(), won));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
 
 namespace tarnhill {
 
@@ -62,15 +61,14 @@ public:
     void operator=(const T& value) const { static_cast<const Self&>(*this).Set(value); }
     void operator+=(const T& amount) const {
         if constexpr (std::is_same_v<T, int>) {
-            // Stops at the limits, since a damaged save can hold any number.
-            *this = static_cast<int>(std::clamp<long long>(static_cast<long long>(**this) + amount, INT_MIN, INT_MAX));
+            *this = AddSaturated(**this, amount);
         } else {
             *this = **this + amount;
         }
     }
     void operator-=(const T& amount) const {
         if constexpr (std::is_same_v<T, int>) {
-            *this += -std::max(amount, -INT_MAX);
+            *this = SaturatedInt(static_cast<long long>(**this) - amount);
         } else {
             *this = **this - amount;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
 namespace tarnhill {
@@ -15,6 +16,15 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenY) {
     }
     EXPECT_LT(Angle(LookRotation({1, 0, 1}), Euler(0, 45, 0)), 0.1f);
     EXPECT_LT(Distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
+}
+
+TEST(Math, SumsOfStoredCountsStopAtTheLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(AddSaturated(kMax, 1), kMax);
+    EXPECT_EQ(AddSaturated(kMin, -1), kMin);
+    EXPECT_EQ(AddSaturated(kMin, kMax), -1);
+    EXPECT_EQ(SaturatedInt(-static_cast<long long>(kMin)), kMax);
 }
 
 TEST(Strings, CompositeFormats) {
@@ -46,6 +56,17 @@ TEST(Calendar, ReadsAndWritesItsForms) {
     EXPECT_EQ(DateTime::ParseIso((precise + offset).ToIso(offset)), precise);
     for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday"})
         EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
+}
+
+TEST(Calendar, SpansFromAnyNumberStayAddableToADate) {
+    const DateTime latest = DateTime::From({9999, 12, 31});
+    for (double hours : {1e30, -1e30, std::numeric_limits<double>::infinity()}) {
+        const TimeSpan span = TimeSpan::FromHours(hours);
+        EXPECT_EQ(span.ticks > 0, hours > 0) << hours;
+        EXPECT_GT(std::abs(span.TotalDays()), 365.0 * 9999) << hours;
+        EXPECT_EQ(latest + span - span, latest) << hours;
+    }
+    EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")).ticks, 0);
 }
 
 TEST(Json, ReadsLenientlyAndRefusesWhatIsBroken) {

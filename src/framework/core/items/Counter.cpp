@@ -16,10 +16,6 @@ bool IsSame(float a, float b) { return Approximately(a, b); }
 int Stored(const std::string& key, int fallback) { return PreferencesFactory::GetInt(key, fallback); }
 float Stored(const std::string& key, float fallback) { return PreferencesFactory::GetFloat(key, fallback); }
 
-int Saturated(std::int64_t value) {
-    return static_cast<int>(Clamp(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 Counter::Counter(CounterConfiguration counterConfigurationEntry, std::string prefsPrefix, int index,
@@ -85,8 +81,8 @@ void Counter::SetFloatAmount(float amount) {
 
 void Counter::SetIntAmountBest(int best) { WriteBest(ints, best); }
 void Counter::SetFloatAmountBest(float best) { WriteBest(floats, best); }
-void Counter::Increase(int amount) { SetIntAmount(Saturated(std::int64_t{ints.amount} + amount)); }
-void Counter::Decrease(int amount) { SetIntAmount(Saturated(std::int64_t{ints.amount} - amount)); }
+void Counter::Increase(int amount) { SetIntAmount(AddSaturated(ints.amount, amount)); }
+void Counter::Decrease(int amount) { SetIntAmount(SaturatedInt(static_cast<long long>(ints.amount) - amount)); }
 
 void Counter::Reset() {
     if (IsFloat()) {
