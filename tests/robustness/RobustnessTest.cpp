@@ -1,4 +1,7 @@
 #include <malloc.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
@@ -60,6 +63,32 @@ TEST_P(GarbageInTheSave, LeavesTheGamePlayable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GarbageInTheSave, testing::Range(1, 9));
+
+/// The whole game, with a player tapping about in it, is killed at random moments; the next launch must find a save
+/// that loads. That a purchase is stored whole or not at all is the store's test.
+TEST_F(GameTest, AGameKilledAtAnyMomentLeavesASaveThatLoads) {
+    constexpr int kKills = 200;
+    RandomStream random(1);
+    for (int round = 0; round < kKills; ++round) {
+        options.engine.seed = round;
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                RunMonkey(options, std::numeric_limits<int>::max());
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        usleep(random.Range(100'000, 1'200'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        ASSERT_NO_THROW(Boot()) << "after kill " << round;
+        ASSERT_FALSE(HasErrors()) << "after kill " << round << ": " << TakeErrors().front();
+        Quit();
+    }
+}
 
 TEST_F(GameTest, MemoryIsLevelOverAHundredLevelLoads) {
     const auto heapAfterLoads = [&](int count) {
