@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,21 @@ std::optional<Enum> ParseEnum(std::string_view name) {
         if (entry.name == name) return entry.value;
     }
     return std::nullopt;
+}
+
+/// An enumeration that is stored by number numbers its members from 0 and declares the last one beside it:
+///
+///     constexpr Side LastOf(Side) { return Side::RIGHT; }
+template <class Enum>
+concept NumberedEnum = requires(Enum value) {
+    { LastOf(value) } -> std::same_as<Enum>;
+};
+
+/// The member of this number, or nothing when no member has it, as a damaged save can hold any number.
+template <NumberedEnum Enum>
+std::optional<Enum> EnumFromNumber(int number) {
+    if (number < 0 || number > static_cast<int>(LastOf(Enum{}))) return std::nullopt;
+    return static_cast<Enum>(number);
 }
 
 }  // namespace tarnhill

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 
 namespace tarnhill {
 
+/// Stored by number.
 enum class ConsentStatus { Unknown, Denied, DoNotTrack, PotentialWhitelist, Consented };
+constexpr ConsentStatus LastOf(ConsentStatus) { return ConsentStatus::Consented; }
 
 /// Banners, interstitials and the advert consent. Events arrive on a later frame and carry the advert unit, or the
 /// error for a failure.

@@ -67,8 +67,10 @@ std::span<const EnumName<VehicleColorTypes>> NamesOf(VehicleColorTypes);
 
 /// Stored by number.
 enum class ControlType { STEERING, TOUCHBUTTONS, TILTACCELEROMETER };
+constexpr ControlType LastOf(ControlType) { return ControlType::TILTACCELEROMETER; }
 /// The side of the driving controls. Stored by number.
 enum class DrivingType { LEFTHAND, RIGHTHAND };
+constexpr DrivingType LastOf(DrivingType) { return DrivingType::RIGHTHAND; }
 
 /// The mode's name in lower case, as analytics reports it.
 std::string ChapterName(GameMode mode);

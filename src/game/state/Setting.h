@@ -14,7 +14,7 @@ namespace tarnhill {
 enum class Flush { AtOnce, Later };
 
 /// The value forms of the preference store. A flag is 1 or 0 and true only when 1. An enumeration is stored by name
-/// when it has names, else by number.
+/// when it has names, else by number; a stored name or number of no member reads as the fallback.
 namespace Stored {
 
 int Read(std::string_view key, int fallback);
@@ -34,7 +34,8 @@ requires std::is_enum_v<Enum> Enum Read(std::string_view key, Enum fallback) {
     if constexpr (NamedEnum<Enum>) {
         return ParseEnum<Enum>(Read(key, "")).value_or(fallback);
     } else {
-        return static_cast<Enum>(Read(key, static_cast<int>(fallback)));
+        static_assert(NumberedEnum<Enum>, "an enumeration stored by number declares LastOf");
+        return EnumFromNumber<Enum>(Read(key, static_cast<int>(fallback))).value_or(fallback);
     }
 }
 

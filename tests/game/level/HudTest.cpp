@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelTest.h"
+#include "game/vehicle/controls/Steering.h"
 
 namespace tarnhill {
 namespace {
@@ -89,6 +91,14 @@ TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
         player.HoldKey(Key::Up, 2);
         EXPECT_LT(Dot(Car().Owner().Position() - start.position, start.rotation * kForward), -0.5f);
     }
+}
+
+TEST_F(HudTest, AStoredControlOfNoTypeSteersWithTheWheel) {
+    Prefs::SetInt("CurrentControl", 7);
+    Prefs::SetInt("CurrentDrivingType", -2);
+    Play(2);
+    EXPECT_TRUE(Hud().LeftSteering->Owner().ActiveInHierarchy());
+    EXPECT_LT(SteeringAfter(Key::Left, 1.2f), -0.9f);
 }
 
 TEST_F(HudTest, AtNightTheHeadlightsAreExplainedUntilTheyHaveBeenCycled) {

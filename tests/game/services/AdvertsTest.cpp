@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/online/Online.h"
+#include "engine/storage/Prefs.h"
 #include "game/services/adverts/BannerComponents.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/games/GameServicesHelper.h"
@@ -177,6 +178,12 @@ TEST_F(AdvertsTest, ConsentIsRemembered) {
     Step(2);
     StartServices();
     EXPECT_EQ(Online::Adverts().CurrentConsent(), ConsentStatus::Consented);
+
+    // A damaged save asks again rather than reading as an answer.
+    for (int stored : {-1, 5, 1000}) {
+        Prefs::SetInt("service.adverts.consent", stored);
+        EXPECT_EQ(Online::Adverts().CurrentConsent(), ConsentStatus::Unknown) << stored;
+    }
 }
 
 TEST_F(AdvertsTest, TheAchievementsButtonSignsInAndOpensTheScreenOnce) {

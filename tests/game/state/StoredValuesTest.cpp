@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/state/QelGameConstants.h"
@@ -79,6 +81,16 @@ TEST_F(StoredValuesTest, SettingsKeepTheirPersistedForms) {
     }
     Prefs::SetInt("ABSOn", 2);
     EXPECT_FALSE(Q::ABSOn);
+
+    // A number of no member reads as the default; every member still reads as itself.
+    for (int stored : {-1, 3, 1000, INT_MIN}) {
+        Prefs::SetInt("CurrentControl", stored);
+        Prefs::SetInt("CurrentDrivingType", stored == 3 ? 2 : stored);
+        EXPECT_EQ(*Q::CurrentControlType, ControlType::STEERING) << stored;
+        EXPECT_EQ(*Q::CurrentDrivingType, DrivingType::LEFTHAND) << stored;
+    }
+    Prefs::SetInt("CurrentDrivingType", 1);
+    EXPECT_EQ(*Q::CurrentDrivingType, DrivingType::RIGHTHAND);
 }
 
 TEST_F(StoredValuesTest, SomeSettingsDependOnOthers) {

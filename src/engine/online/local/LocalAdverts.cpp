@@ -59,7 +59,10 @@ void LocalAdverts::ShowInterstitial(const std::string& unit) {
     Online::Screens().ShowInterstitial([this, unit] { Later([this, unit] { interstitialDismissed.Raise(unit); }); });
 }
 
-ConsentStatus LocalAdverts::CurrentConsent() const { return static_cast<ConsentStatus>(Prefs::GetInt(kConsentKey)); }
+// A stored number of no status reads as unknown, so that the player is asked again.
+ConsentStatus LocalAdverts::CurrentConsent() const {
+    return EnumFromNumber<ConsentStatus>(Prefs::GetInt(kConsentKey)).value_or(ConsentStatus::Unknown);
+}
 
 void LocalAdverts::ShowConsentDialog() {
     if (!std::exchange(consentDialogLoaded, false)) return;
