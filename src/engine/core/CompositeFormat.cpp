@@ -44,12 +44,20 @@ std::optional<std::string> WritePicture(double value, std::string_view picture) 
     return std::string(picture.substr(0, first)) + WriteNumber(value, style) + std::string(picture.substr(end));
 }
 
-std::optional<std::string> WriteArgument(const FormatArg& argument, std::string_view style) {
-    if (const auto* text = std::get_if<std::string>(&argument.value)) return *text;
+/// The word of "one|many" that a number takes.
+std::string WriteChoice(double value, std::string_view forms, PluralRule plural) {
+    const std::vector<std::string> words = Split(forms, '|');
+    return words[std::clamp<std::size_t>(plural(value), 0, words.size() - 1)];
+}
+
+std::optional<std::string> WriteArgument(const FormatArg& argument, std::string_view style, PluralRule plural) {
+    const auto* text = std::get_if<std::string>(&argument.value);
+    if (text) return Contains(style, "|") ? std::nullopt : std::optional(*text);
     const auto* integer = std::get_if<std::int64_t>(&argument.value);
     if (style.empty()) return integer ? std::to_string(*integer) : FloatToString(std::get<float>(argument.value));
 
     const double value = integer ? static_cast<double>(*integer) : std::get<float>(argument.value);
+    if (Contains(style, "|")) return WriteChoice(value, style, plural);
     const std::optional<int> precision = ParseInt(style.substr(1));
     if (!std::isalpha(static_cast<unsigned char>(style[0])) || (style.size() > 1 && !precision)) {
         return WritePicture(value, style);
@@ -71,7 +79,7 @@ std::optional<std::string> WriteArgument(const FormatArg& argument, std::string_
 }
 
 /// What stands between the braces: "index[,width][:style]".
-std::optional<std::string> WriteField(std::string_view field, const FormatArgs& args) {
+std::optional<std::string> WriteField(std::string_view field, const FormatArgs& args, PluralRule plural) {
     const std::size_t colon = field.find(':');
     const std::vector<std::string> head = Split(field.substr(0, colon), ',');
     const std::optional<int> index = ParseInt(head[0]);
@@ -79,7 +87,7 @@ std::optional<std::string> WriteField(std::string_view field, const FormatArgs& 
     if (!index || *index < 0 || *index >= std::ssize(args) || head.size() > 2) return std::nullopt;
     if (!width || *width < -kWidestField || *width > kWidestField) return std::nullopt;
 
-    const auto text = WriteArgument(args[*index], colon == field.npos ? "" : field.substr(colon + 1));
+    const auto text = WriteArgument(args[*index], colon == field.npos ? "" : field.substr(colon + 1), plural);
     if (!text) return std::nullopt;
     const std::string padding(std::max<int>(0, std::abs(*width) - std::ssize(DecodeUtf8(*text))), ' ');
     return *width < 0 ? *text + padding : padding + *text;
@@ -87,7 +95,9 @@ std::optional<std::string> WriteField(std::string_view field, const FormatArgs& 
 
 }  // namespace
 
-std::optional<std::string> TryFormatComposite(std::string_view format, const FormatArgs& args) {
+int EnglishPlural(double number) { return number == 1 ? 0 : 1; }
+
+std::optional<std::string> TryFormatComposite(std::string_view format, const FormatArgs& args, PluralRule plural) {
     std::string result;
     while (!format.empty()) {
         std::size_t used = 1;
@@ -98,7 +108,8 @@ std::optional<std::string> TryFormatComposite(std::string_view format, const For
             return std::nullopt;
         } else if (format[0] == '{') {
             const std::size_t close = format.find('}');
-            const auto text = close == format.npos ? std::nullopt : WriteField(format.substr(1, close - 1), args);
+            const auto text =
+                close == format.npos ? std::nullopt : WriteField(format.substr(1, close - 1), args, plural);
             if (!text) return std::nullopt;
             result += *text;
             used = close + 1;
@@ -110,8 +121,8 @@ std::optional<std::string> TryFormatComposite(std::string_view format, const For
     return result;
 }
 
-std::string FormatComposite(std::string_view format, const FormatArgs& args) {
-    return TryFormatComposite(format, args).value_or(std::string(format));
+std::string FormatComposite(std::string_view format, const FormatArgs& args, PluralRule plural) {
+    return TryFormatComposite(format, args, plural).value_or(std::string(format));
 }
 
 }  // namespace tarnhill

@@ -41,10 +41,19 @@ struct FormatArg {
 };
 using FormatArgs = std::vector<FormatArg>;
 
+/// Which of a choice's forms a number takes in some language, counted from 0. A language with fewer forms in a choice
+/// takes its last one.
+using PluralRule = int (*)(double number);
+/// The form for exactly 1, else the second.
+int EnglishPlural(double number);
+
 /// Fills in a format that comes from data: "{0}", "{1,-8}", "{0:D2}", "{0:F1}", "{0:N0}", "{0:00}", "{0:0.##}";
-/// "{{" and "}}" are braces. Gives nothing for a malformed format or a missing argument.
-std::optional<std::string> TryFormatComposite(std::string_view format, const FormatArgs& args);
+/// "{{" and "}}" are braces. "{0:mile|miles}" is a choice: the word that the number's form takes under `plural`, which
+/// shows a count in any language ("Drive {0} {0:mile|miles}"). Gives nothing for a malformed format or a missing
+/// argument.
+std::optional<std::string> TryFormatComposite(std::string_view format, const FormatArgs& args,
+                                              PluralRule plural = EnglishPlural);
 /// Like `TryFormatComposite`, but a format that can't be filled in comes back as it is.
-std::string FormatComposite(std::string_view format, const FormatArgs& args);
+std::string FormatComposite(std::string_view format, const FormatArgs& args, PluralRule plural = EnglishPlural);
 
 }  // namespace tarnhill

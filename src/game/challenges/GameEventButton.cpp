@@ -24,7 +24,8 @@ std::string FormatGoal(const GameEvent& challenge, const std::string& wording, c
                                  ? FormatArg(static_cast<float>(challenge.valueToCheck) / GameEvent::kDistanceScale)
                                  : FormatArg(challenge.valueToCheck);
     const FormatArgs args{target, challenge.rewardValue,
-                          Texts::FormatTextOrKey("Challenge." + NameOf(challenge.rewardType)), car};
+                          Texts::FormatTextOrKey("Challenge." + NameOf(challenge.rewardType), {challenge.rewardValue}),
+                          car};
     const std::string prefix = "Challenge." + NameOf(challenge.eventType) + ".";
     return Texts::FormatText(prefix + (Texts::Exists(prefix + wording) ? wording : "Hourly"), args)
         .value_or("error in event type");

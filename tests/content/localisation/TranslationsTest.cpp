@@ -8,6 +8,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
+#include "framework/ui/localisation/Languages.h"
 #include "game/Wording.h"
 #include "game/level/hud/UIManager.h"
 #include "playtest/GameTest.h"
@@ -35,10 +36,21 @@ std::map<std::string, std::string> TextsOf(const std::string& language) {
     return texts;
 }
 
-/// With the line breaks, whether real or written as a backslash and an "n".
+/// With the line breaks, whether real or written as a backslash and an "n". Choices of words differ by language.
 std::multiset<std::string> PlaceholdersOf(const std::string& text) {
-    static const std::regex placeholder(R"(\{[^}]*\}|\n|\\n)");
+    static const std::regex placeholder(R"(\{[^}|]*\}|\n|\\n)");
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+}
+
+/// The number that each choice counts by, and its count of forms: "{2:coin|coins}" is {2, 2}.
+std::vector<std::pair<int, int>> ChoicesOf(const std::string& text) {
+    static const std::regex choice(R"(\{(\d+):([^}]*\|[^}]*)\})");
+    std::vector<std::pair<int, int>> choices;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), choice); at != std::sregex_iterator(); ++at) {
+        const std::string forms = (*at)[2];
+        choices.emplace_back(std::stoi((*at)[1]), 1 + std::ranges::count(forms, '|'));
+    }
+    return choices;
 }
 
 TEST_F(TranslationsTest, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
@@ -53,6 +65,13 @@ TEST_F(TranslationsTest, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
             ASSERT_TRUE(english.contains(key)) << "English has no such key";
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english.at(key)));
+            // A choice has the language's forms, and counts by a number that the English fills in.
+            for (const auto& [index, forms] : ChoicesOf(text)) {
+                EXPECT_EQ(forms, Vantrel::Languages::PluralFormsOf(language)) << "forms of {" << index << "}";
+                const std::string counted = "{" + std::to_string(index);
+                EXPECT_TRUE(Contains(english.at(key), counted + "}") || Contains(english.at(key), counted + ":"))
+                    << "{" << index << "} is not in the English";
+            }
         }
     }
 }
@@ -89,6 +108,26 @@ TEST_F(TranslationsTest, EveryLessonTextFitsItsLabel) {
     ExpectFit(*hud.rewardText, R"( Rule\.)", true);
     hud.ShowRewardPenaltyNotification(1, "", true);
     ExpectFit(*hud.rewardText, R"( Rule\.\w+Followed)", true);
+}
+
+TEST_F(TranslationsTest, CountedTextsAgreeWithTheirNumber) {
+    const std::tuple<const char*, const char*, FormatArgs, const char*> cases[] = {
+        {"English", "Challenge.Distance.Hourly", {1, 50, "COINS"}, "Drive 1 mile\n"},
+        {"English", "Challenge.Distance.Hourly", {1.5f, 50, "COINS"}, "Drive 1.5 miles\n"},
+        {"English", "LevelSummary.TargetCoins", {1}, "1 more coin unlocks a level."},
+        {"French", "Challenge.Keys.Hourly", {0, 1, ""}, "Ramasse 0 clé\n"},
+        {"French", "Challenge.Keys.Hourly", {2, 1, ""}, "Ramasse 2 clés\n"},
+        {"Russian", "Challenge.KEYS", {1}, "КЛЮЧ"},
+        {"Russian", "Challenge.KEYS", {22}, "КЛЮЧА"},
+        {"Russian", "Challenge.KEYS", {12}, "КЛЮЧЕЙ"},
+        {"Russian", "Challenge.COINS", {101}, "МОНЕТА"},
+        {"German", "Unlock.Watch", {1}, "1 WERBESPOT FÜR"},
+    };
+    for (const auto& [language, key, args, expected] : cases) {
+        GlobalLocalisation::SetLanguage(language);
+        EXPECT_TRUE(GlobalLocalisation::FormatTextOrKey(key, args).starts_with(expected)) << language << "/" << key;
+    }
+    GlobalLocalisation::SetLanguage("English");
 }
 
 TEST_F(TranslationsTest, CapitalsFollowTheLanguage) {

@@ -33,8 +33,17 @@ TEST(Strings, CompositeFormats) {
                                                         {"{1:F0}|{1:N2}", "1235|1,234.50"}, {"{1:0.##} m", "1234.5 m"},
                                                         {"[{0,3}|{2,-4}]", "[  7|car ]"},   {"{{{0}}}", "{7}"}};
     for (const auto& [format, text] : good) EXPECT_EQ(FormatComposite(format, args), text);
-    for (const char* bad : {"{3}", "{", "}", "{x}", "{-1}", "{1:D2}", "{0,999999}"})
+    for (const char* bad : {"{3}", "{", "}", "{x}", "{-1}", "{1:D2}", "{0,999999}", "{2:car|cars}"})
         EXPECT_FALSE(TryFormatComposite(bad, args)) << bad;
+}
+
+TEST(Strings, ChoicesFollowThePluralRule) {
+    const char* format = "{0} {0:key|keys}, {1} {1:mile|miles}";
+    EXPECT_EQ(FormatComposite(format, {1, 1.5f}), "1 key, 1.5 miles");
+    EXPECT_EQ(FormatComposite(format, {0, 1.f}), "0 keys, 1 mile");
+    // A rule of three forms; a choice with fewer takes its last.
+    const PluralRule three = [](double number) { return number < 2 ? 0 : number < 5 ? 1 : 2; };
+    EXPECT_EQ(FormatComposite("{0:a|b|c}{1:a|b|c}{2:a|b|c} {2:|s}", {1, 3, 9}, three), "abc s");
 }
 
 TEST(Strings, CaseAndNumbers) {

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(Challenges, DrivingCompletesOneAndItsRewardIsPaidOnceAfterARelaunch) {
-    player.Expect("Drive 1 miles");
+    player.Expect("Drive 1 mile ");  // Not "miles".
     for (int plays = 0; !Manager().currentHourlyEvent()->isEventCompleted(); ++plays) {
         ASSERT_LT(plays, 4);
         StartLevel(*this, 5);
@@ -37,7 +37,7 @@ TEST_F(Challenges, DrivingCompletesOneAndItsRewardIsPaidOnceAfterARelaunch) {
     OpenMenu();
     const int coins = ScoreManager::GetCoinBalance();
     player.Tap("ClaimHourly");
-    player.Expect("Collect 1 Blueprints");
+    player.Expect("Collect 1 Blueprint ");
     EXPECT_THROW(player.Tap("ClaimHourly"), std::runtime_error);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 150);
 }

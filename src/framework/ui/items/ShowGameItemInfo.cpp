@@ -6,6 +6,7 @@
 #include "framework/core/items/GenericGameItem.h"
 #include "framework/core/items/Player.h"
 #include "framework/core/items/World.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 
 namespace tarnhill::Vantrel {
 
@@ -24,8 +25,9 @@ template <class T>
 void ShowGameItemInfo<T>::RunMethod(bool /*isStart*/) {
     const GameItem* bound = this->GameItem();
     if (!bound) return;
-    const auto filled = TryFormatComposite(
-        Text.GetValue(), {bound->Number(), bound->Name(), bound->Description(), bound->ValueToUnlock});
+    const auto filled = TryFormatComposite(Text.GetValue(),
+                                           {bound->Number(), bound->Name(), bound->Description(), bound->ValueToUnlock},
+                                           GlobalLocalisation::Plural());
     if (filled) this->Owner().template Require<tarnhill::Text>().text = ReplaceAll(*filled, "\\n", "\n");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/preferences/PreferencesFactory.h"
+#include "framework/ui/localisation/Languages.h"
 #include "framework/ui/localisation/LocalisationData.h"
 
 namespace tarnhill::Vantrel {
@@ -128,6 +129,11 @@ void SetLanguageToDefault(bool keepIfAlreadySet) {
 
 // Texts -------------------------------------------------------------------------------------------------------------
 
+PluralRule Plural() {
+    Load();
+    return Languages::PluralRuleOf(state->language);
+}
+
 bool Exists(std::string_view key) {
     Load();
     return state->table->ContainsEntry(key);
@@ -141,7 +147,7 @@ std::optional<std::string> GetText(std::string_view key, std::string_view langua
 
 std::optional<std::string> FormatText(std::string_view key, const FormatArgs& parameters) {
     const auto format = GetText(key);
-    return format ? FormatComposite(*format, parameters) : format;
+    return format ? FormatComposite(*format, parameters, Plural()) : format;
 }
 
 std::string FormatTextOrKey(std::string_view key, const FormatArgs& parameters) {

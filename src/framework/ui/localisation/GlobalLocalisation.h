@@ -38,6 +38,8 @@ std::optional<std::string> FormatText(std::string_view key, const FormatArgs& pa
 /// Like `FormatText`, but a key with no text gives the key itself.
 std::string FormatTextOrKey(std::string_view key, const FormatArgs& parameters = {});
 bool Exists(std::string_view key);
+/// How the current language counts, for filling in its texts.
+PluralRule Plural();
 
 const std::string& Language();
 /// Stores the choice and queues a `LocalisationChangedMessage`. A language that can't be used is ignored.

@@ -121,8 +121,7 @@ void ShowUnlockChapterPopUp::PopUpCloseAfterWatchAd() {
                                       {"source", "home_screen"},
                                       {"video_watched", watched}},
                                      false);
-    if (left == 1) return LabelVideoButton(FormatComposite("WATCH {0} AD TO UNLOCK OPEN WORLD", {left}));
-    if (left > 1) return LabelVideoButton(WatchVideoButtonText.FormatValue({left}));
+    if (left > 0) return LabelVideoButton(WatchVideoButtonText.FormatValue({left}));
 
     OpenChapter();
     LogUnlock("chapter_unlock");
