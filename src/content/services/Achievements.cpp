@@ -10,6 +10,8 @@
 #include "content/theme/Motion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/BackKeyCapture.h"
+#include "game/level/LevelSupport.h"
+#include "game/level/hud/UIManager.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill::Achievements {
@@ -91,14 +93,18 @@ void ShowUnlocked(const std::string& id) {
 
     const BuildScope building;
     SceneObject& overlay = CreateOverlay("AchievementNotice", kOrderBanner);
-    SceneObject& plate =
-        AddShape(overlay, "Plate", Top(0, kBannerHeight + 10, 420, 84), kNavy.WithAlpha(0.94f), Image::kRound).Owner();
+    // While driving, the top centre holds the banner, the compass, the free drive's tally and the checkpoint tick, so
+    // the notice goes beside the speedometer, under the health bar and above the callouts of either side.
+    const bool driving = UIManager::ui && IsShown(UIManager::ui->onScreenUIPanel);
+    const Place place = driving ? TopLeft(176, 124, 360, 72) : Top(0, kBannerHeight + 10, 420, 84);
+    SceneObject& plate = AddShape(overlay, "Plate", place, kNavy.WithAlpha(0.94f), Image::kRound).Owner();
     plate.SetActive(false);
-    plate.Add<Entrance>(1.f, Vec2{0, 60});
+    plate.Add<Entrance>(1.f, driving ? Vec2{-60, 0} : Vec2{0, 60});
     AddMedal(plate, *achievement, true);
-    AddLabel(plate, "Caption", "Achievement.Unlocked", Fill(90, 46, 28, 10),
+    const float inset = (place.size.y - 64) / 2;
+    AddLabel(plate, "Caption", "Achievement.Unlocked", Fill(90, inset + 36, 24, inset),
              kCaption.In(kAmber).OfSize(18).AlignLeft());
-    AddLabel(plate, "Title", achievement->Key("Title"), Fill(90, 10, 28, 38), kLabel.In(kWhite).AlignLeft());
+    AddLabel(plate, "Title", achievement->Key("Title"), Fill(90, inset, 24, inset + 28), kLabel.In(kWhite).AlignLeft());
     overlay.Add<Notice>().plate = plate;
 }
 

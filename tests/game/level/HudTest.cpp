@@ -1,10 +1,16 @@
+#include "content/services/Achievements.h"
 #include "engine/Engine.h"
+#include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelTest.h"
+#include "game/level/guidance/Pointers.h"
 #include "game/vehicle/controls/Steering.h"
+#include "playtest/ScreenReader.h"
 
 namespace tarnhill {
 namespace {
@@ -99,6 +105,43 @@ TEST_F(HudTest, AStoredControlOfNoTypeSteersWithTheWheel) {
     Play(2);
     EXPECT_TRUE(Hud().LeftSteering->Owner().ActiveInHierarchy());
     EXPECT_LT(SteeringAfter(Key::Left, 1.2f), -0.9f);
+}
+
+TEST_F(HudTest, TheAchievementNoticeCoversNoControlOrReadout) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.engine.window.width = width;
+        options.engine.window.height = height;
+        Boot();
+        for (DrivingType side : {DrivingType::LEFTHAND, DrivingType::RIGHTHAND}) {
+            QelGameConstants::CurrentDrivingType = side;
+            Play(2);
+            Achievements::ShowUnlocked(QelGameConstants::ACH_SafetyFirst);
+            RunFor(1.5f);
+            SceneObject* plate = Scenes::Find("AchievementNotice")->Find("Plate");
+            ASSERT_TRUE(plate && plate->ActiveInHierarchy());
+            const Rect notice = RectTransform::Of(*plate).ScreenRect();
+
+            std::vector<std::pair<std::string, Rect>> covered;
+            for (const ScreenReader::Control& control : ScreenReader::Controls()) {
+                if (control.area.Overlaps(notice)) covered.emplace_back(control.object->Path(), control.area);
+            }
+            for (const char* readout : {"Speedometer", "Health", "Tally"}) {
+                SceneObject* object = Hud().onScreenUIPanel->Find(readout);
+                if (object && RectTransform::Of(*object).ScreenRect().Overlaps(notice))
+                    covered.emplace_back(readout, notice);
+            }
+            // The arrow swings about the compass by about its length, a tenth of the screen's height.
+            const Compass* compass = Scenes::FindComponent<Compass>();
+            ASSERT_TRUE(compass && compass->Owner().ActiveInHierarchy());
+            const Vec3 centre = Camera::Main()->WorldToScreenPoint(compass->Owner().Position());
+            const float reach = height / 10.f;
+            if (Rect{Vec2(centre) - reach, Vec2(centre) + reach}.Overlaps(notice))
+                covered.emplace_back("Compass", notice);
+            EXPECT_EQ(covered.size(), 0u) << (covered.empty() ? "" : covered.front().first);
+            RunFor(3);
+        }
+    }
 }
 
 TEST_F(HudTest, AtNightTheHeadlightsAreExplainedUntilTheyHaveBeenCycled) {
