@@ -25,15 +25,20 @@ SimpleCar Build(const CarDescription& car) {
         }
         facet.AddTo(builder);
     }
-    builder.Slot(kRestSlot).BothSides([&] {
-        for (float axle : car.wheels.axles) {
-            AddPlainWheel(builder.Push({car.wheels.track, car.wheels.radius, axle}), car.wheels, car.wheels.width.x);
-            builder.Pop();
-        }
-    });
     AddGroundShade(builder.Slot(kShadeSlot), car.size);
+    MeshBuilder wheel;
+    AddPlainWheel(wheel, car.wheels, car.wheels.width.x);
+    std::vector<Pose> wheels;
+    for (float axle : car.wheels.axles) {
+        for (float side : {1.f, -1.f}) {
+            wheels.push_back({{side * car.wheels.track, car.wheels.radius, axle}, Euler(0, side > 0 ? 0 : 180, 0)});
+        }
+    }
     const Vec3 corner = car.size * 0.5f;
     return {.mesh = builder.Build(),
+            .wheel = wheel.Build(),
+            .wheels = std::move(wheels),
+            .wheelRadius = car.wheels.radius,
             .size = car.size,
             .paint = car.paint,
             .liveried = car.liveried,
@@ -68,7 +73,14 @@ const std::vector<Color>& SimpleCar::EverydayPaints() {
 }
 
 MeshRenderer& SimpleCar::AddTo(SceneObject& object, Color color) const {
-    return object.Add<MeshRenderer>(mesh, std::vector{Material::Lit(color), Material::Lit(), GroundShadeMaterial()});
+    auto& body =
+        object.Add<MeshRenderer>(mesh, std::vector{Material::Lit(color), Material::Lit(), GroundShadeMaterial()});
+    for (const Pose& pose : wheels) {
+        SceneObject& child = object.AddChild("Wheel Model", pose.position, pose.rotation);
+        child.layer = object.layer;
+        child.Add<MeshRenderer>(wheel, std::vector{body.materials[kRestSlot]});
+    }
+    return body;
 }
 
 void SimpleCar::AppendParked(MeshBuilder& scenery, const Mat4& frame, Color color) const {
@@ -80,6 +92,7 @@ void SimpleCar::AppendParked(MeshBuilder& scenery, const Mat4& frame, Color colo
         parked.slots[0].push_back(index);
     }
     scenery.Append(parked, frame);
+    for (const Pose& pose : wheels) scenery.Append(wheel->Data(), frame * Compose(pose.position, pose.rotation));
 }
 
 }  // namespace tarnhill

@@ -9,10 +9,13 @@
 
 namespace tarnhill {
 
-/// A vehicle as one cheap mesh, for traffic and parked cars. Its origin is on the road under its middle, with z
-/// forward, and its lamps glow at night.
+/// A vehicle as a cheap body and wheels, for traffic and parked cars. Its origin is on the road under its middle, with
+/// z forward, and its lamps glow at night.
 struct SimpleCar {
-    MeshPtr mesh;  ///< Slot 0 is the paint, slot 1 the rest and slot 2 the shade on the road.
+    MeshPtr mesh;              ///< The body: slot 0 is the paint, slot 1 the rest and slot 2 the shade on the road.
+    MeshPtr wheel;             ///< One wheel about the x axis through its hub, its face towards +x, in one slot.
+    std::vector<Pose> wheels;  ///< Of each wheel in the car; those on the left face -x.
+    float wheelRadius;         ///< Metres.
     Vec3 size;
     Color paint;    ///< Its usual colour.
     bool liveried;  ///< Only looks right in that colour.
@@ -28,6 +31,7 @@ struct SimpleCar {
     /// Paints that suit them.
     static const std::vector<Color>& EverydayPaints();
 
+    /// Draws the body on `object` and each wheel on a child "Wheel Model", and gives the body's renderer.
     MeshRenderer& AddTo(SceneObject& object, Color color) const;
     MeshRenderer& AddTo(SceneObject& object) const { return AddTo(object, paint); }
     /// Merges a copy with its lamps off into slot 0 of scenery, which needs only a white lit material.

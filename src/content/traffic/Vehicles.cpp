@@ -76,6 +76,12 @@ MeshData BicycleModel() {
 void AddVehicleBody(SceneObject& object, const SimpleCar& model) {
     MeshRenderer& renderer = model.AddTo(object);
     renderer.maxDistance = kDrawDistance;
+    auto& rolling = object.Add<RollingWheels>();
+    rolling.radius = model.wheelRadius;
+    for (SceneObject* wheel : object.Children()) {
+        wheel->Require<MeshRenderer>().maxDistance = kDrawDistance;
+        rolling.wheels.push_back(wheel);
+    }
     object.Add<BoxCollider>(model.size - kUp * kGroundClearance, kUp * ((model.size.y + kGroundClearance) / 2));
     if (model.liveried) return;
     auto& paints = object.Add<AiColorSwitch>();

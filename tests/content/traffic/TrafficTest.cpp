@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/cars/SimpleCar.h"
 #include "content/rules/TrafficLights.h"
 #include "content/traffic/CityTraffic.h"
 #include "content/traffic/Vehicles.h"
@@ -123,6 +124,26 @@ TEST_F(Traffic, APathCarStartsSlowlyAndReachesItsPace) {
     EXPECT_LT(car->Owner().Require<Rigidbody>().Speed(), 7);
     RunFor(3);
     EXPECT_NEAR(car->Owner().Require<Rigidbody>().Speed(), 10, 0.2f);
+}
+
+TEST_F(Traffic, ACarsWheelsTurnAsFarAsItRolls) {
+    Ref<PathFollower> car;
+    LoadScene([&](Scene& scene) { car = AddPathCar(scene.Add("Path"), "Van", way.lanes[0].path, 10); });
+    const SceneObject& body = car->Owner();
+    const SceneObject* wheel = body.Find("Wheel Model");
+    ASSERT_TRUE(wheel);
+    const float radius = SimpleCar::Get("Van").wheelRadius;
+    Step();  // The wheels count from where the car first stood.
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 position = body.Position(), spoke = wheel->LocalRotation() * kUp;
+        Step();
+        const float rolled = Dot(body.Position() - position, body.Forward());
+        const Vec3 now = wheel->LocalRotation() * kUp;
+        // Positive when the top of the wheel goes forward.
+        const float turned = std::atan2(Dot(Cross(spoke, now), kRight), Dot(spoke, now));
+        ASSERT_NEAR(turned, rolled / radius, 0.01f) << "frame " << frame;
+    }
+    EXPECT_GT(car->Owner().Require<Rigidbody>().Speed(), 5);
 }
 
 TEST_F(Traffic, ACrossingPedestrianGoesOnceWhenTheCarComes) {

@@ -69,8 +69,13 @@ void AddPlainWheel(MeshBuilder& builder, const CarDescription::Wheels& wheels, f
     const float radius = wheels.radius / std::cos(kPi / kPlainSides);
     StandUp(builder).Paint(kRubber).Lathe({{radius, -width / 2}, {radius, width / 2}}, kPlainSides);
     builder.Disc({0, width / 2, 0}, radius, kUp, kPlainSides);
-    builder.Paint(wheels.rimColor.Shaded(0.85f))
-        .Disc({0, width / 2 + 0.01f, 0}, wheels.radius * wheels.rim * 0.9f, kUp, 8);
+    const float rim = wheels.radius * wheels.rim * 0.9f;
+    builder.Paint(wheels.rimColor.Shaded(0.85f)).Disc({0, width / 2 + 0.01f, 0}, rim, kUp, 8);
+    // Two dark bars across the rim, so that a turning wheel is seen to turn.
+    builder.Paint(wheels.rimColor.Shaded(0.45f));
+    for (float angle : {0.f, 90.f}) {
+        builder.Push({}, Euler(0, angle, 0)).Panel({0, width / 2 + 0.015f, 0}, {rim * 0.28f, rim * 1.9f}, kUp).Pop();
+    }
     builder.Paint(kRubber).Disc({0, width / 2 + 0.02f, 0}, wheels.radius * 0.2f, kUp, 5).Pop();
 }
 

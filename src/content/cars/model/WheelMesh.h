@@ -7,7 +7,7 @@ namespace tarnhill {
 
 /// A wheel around the x axis through the origin, with its face towards +x.
 void AddWheel(MeshBuilder& builder, const CarDescription::Wheels& wheels, float width);
-/// The same in three dozen triangles.
+/// The same in forty triangles.
 void AddPlainWheel(MeshBuilder& builder, const CarDescription::Wheels& wheels, float width);
 
 }  // namespace tarnhill

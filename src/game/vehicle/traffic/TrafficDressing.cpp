@@ -1,5 +1,7 @@
 #include "game/vehicle/traffic/TrafficDressing.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -24,6 +26,24 @@ void AssignTrafficToCamera::OnStart() {
 void DynamicRange::OnFrame() {
     if (Input::KeyDown(Key::W)) Owner().Require<TrafficSpawner>().SetMaxDistance(180);
     if (Input::KeyDown(Key::S)) Owner().Require<TrafficSpawner>().SetMaxDistance(80);
+}
+
+void RollingWheels::OnStart() {
+    for (const Ref<SceneObject>& wheel : wheels) rests.push_back(wheel ? wheel->LocalRotation() : Quat{});
+}
+
+void RollingWheels::OnLateFrame() {
+    // Farther than any car rolls in a frame: the car was put somewhere new.
+    constexpr float kLongestRoll = 3;
+    const Vec3 position = Owner().Position();
+    const float rolled = lastPosition ? Dot(position - *lastPosition, Owner().Forward()) : 0;
+    lastPosition = position;
+    if (rolled == 0 || std::abs(rolled) > kLongestRoll) return;
+    turned = std::fmod(turned + rolled / radius * kRadToDeg, 360.f);
+    const Quat spin = Euler(turned, 0, 0);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        if (wheels[i]) wheels[i]->SetLocalRotation(spin * rests[i]);
+    }
 }
 
 void AiColorSwitch::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -34,6 +35,23 @@ public:
 
 private:
     void OnEnable() override;
+};
+
+/// Turns the drawn wheels, children of the car, about their axles as far as the car has rolled along its z axis since
+/// the last frame, whatever moves it.
+class RollingWheels : public Component {
+public:
+    std::vector<Ref<SceneObject>> wheels;
+    float radius = 0.35f;  ///< Of the wheels, in metres.
+
+private:
+    void OnStart() override;
+    void OnEnable() override { lastPosition.reset(); }
+    void OnLateFrame() override;
+
+    std::vector<Quat> rests;  ///< The wheels' turns when the car is built.
+    std::optional<Vec3> lastPosition;
+    float turned = 0;  ///< Degrees.
 };
 
 /// The models that parked cars are drawn from; one instance, kept across loads.
