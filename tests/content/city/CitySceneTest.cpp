@@ -3,6 +3,7 @@
 #include "content/city/CityScene.h"
 #include "content/city/RoadNetwork.h"
 #include "content/city/Signs.h"
+#include "content/city/scenery/Scenery.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -119,6 +120,33 @@ TEST_F(CitySceneTest, EveryMeshCanBeBuiltAndLiesWithinItsBounds) {
         EXPECT_TRUE(actual.IsEmpty() ||
                     (lenient.Contains(Flat(actual.min) + kUp * promised.min.y) && lenient.Contains(actual.max)))
             << renderer->Owner().Path() << " near " << promised.Center().x << ", " << promised.Center().z;
+    }
+}
+
+TEST_F(CitySceneTest, EveryStretchOfWaterShowsRipplesThatDrift) {
+    const MaterialPtr& water = SceneryMaterials()[kWater];
+    ASSERT_TRUE(water->texture && water->texture->repeat) << "the ripples would stop at the texture's edge";
+    int surfaces = 0;
+    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>()) {
+        const MeshData& data = renderer->mesh->Data();
+        if (renderer->materials.size() <= kWater || renderer->materials[kWater] != water ||
+            data.slots.size() <= kWater || data.slots[kWater].empty()) {
+            continue;
+        }
+        ++surfaces;
+        Bounds uvs;
+        for (std::uint32_t index : data.slots[kWater]) uvs.Include(Vec3(data.vertices[index].uv, 0));
+        EXPECT_GT(Length(uvs.Size()), 0.5f) << renderer->Owner().Path() << " near " << data.ComputeBounds().Center().x
+                                            << ", " << data.ComputeBounds().Center().z;
+    }
+    EXPECT_GT(surfaces, 3);
+
+    const Vec2 before = water->textureOffset;
+    RunFor(1);
+    EXPECT_GT(Distance(water->textureOffset, before), 0.01f);
+    for (int second = 0; second < 100; ++second) {
+        RunFor(1);
+        for (float part : {water->textureOffset.x, water->textureOffset.y}) ASSERT_TRUE(part >= 0 && part < 1);
     }
 }
 

@@ -134,8 +134,10 @@ void AddFountain(Scenery& scenery, Vec3 base) {
         if (detail == Detail::Far) return;
         mesh.Paint(kKerb).Lathe({{4, 0}, {4, 0.7f}, {3.5f, 0.7f}, {3.5f, 0.4f}}, 10, Shading::Flat);
         mesh.Lathe({{0.7f, 0.4f}, {0.35f, 1.7f}, {1.7f, 2.2f}, {0, 2.2f}}, 8, Shading::Flat);
-        mesh.Paint(kRiver.Shaded(1.25f), 0.4f, 0.6f).Disc(kUp * 0.5f, 3.6f, kUp, 10);
+        // The pool and the jet drift with the rest of the city's water.
+        mesh.Push().Slot(kWater).Paint(kRiver.Shaded(1.25f), 0, 0.6f).Disc(kUp * 0.5f, 3.6f, kUp, 10);
         mesh.Paint(Color::Hex(0xD5F0FA), 0, 0.8f).Lathe({{0.1f, 2.2f}, {0.2f, 3.4f}, {0.7f, 3.6f}, {0, 4.2f}}, 6);
+        mesh.Pop();
     });
 }
 

@@ -3,14 +3,32 @@
 #include "content/city/Lettering.h"
 #include "content/city/Signs.h"
 #include "game/Layers.h"
+#include "game/vehicle/effects/SurfaceEffects.h"
 
 namespace tarnhill::City {
 namespace {
 
 constexpr float kSurfaceCellSize = 110;
+constexpr float kRippleTile = 5;  ///< Metres of water that the ripple texture covers.
+/// Ripple textures a second that the water drifts by. Along v that is downwards on a fountain's jet.
+constexpr Vec2 kRippleDrift{0.015f, 0.04f};
 constexpr float kStructureCellSize = 55;
 /// Where each `Detail` begins, and where the last one ends.
 constexpr float kDetailDistances[] = {0, 65, 175, kInfinity};
+
+/// Soft bands of shade that repeat across the tile, for water to drift under.
+Bitmap PaintRipples() {
+    constexpr int kSide = 64;
+    Bitmap ripples(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float u = float(x) / kSide * 2 * kPi, v = float(y) / kSide * 2 * kPi;
+            const float wave = std::sin(2 * u + 0.8f * std::sin(v)) + std::sin(3 * v + 0.6f * std::sin(2 * u));
+            ripples.Set(x, y, kWhite.Shaded(0.9f + 0.05f * wave));
+        }
+    }
+    return ripples;
+}
 
 std::vector<MaterialPtr> MakeMaterials() {
     std::vector<MaterialPtr> materials(kWater + 1);
@@ -33,6 +51,8 @@ std::vector<MaterialPtr> MakeMaterials() {
     for (int slot : {kLightPool, kLitWindow, kHalo}) materials[slot]->nightOnly = true;
     materials[kWater] = Material::Lit(kWhite, 0.55f);
     materials[kWater]->decalLayer = kAsphalt - kTerrain;
+    materials[kWater]->texture = Texture::Lazy(64, 64, PaintRipples);
+    materials[kWater]->texture->repeat = true;
     return materials;
 }
 
@@ -45,6 +65,14 @@ void DarkenWallFeet(MeshData& mesh) {
     }
 }
 
+/// Lays the ripples out on the world, the same across cells; up a wall of water they run three times as close.
+void MapWater(MeshData& mesh) {
+    for (std::uint32_t index : mesh.slots.size() > kWater ? mesh.slots[kWater] : std::vector<std::uint32_t>{}) {
+        const Vec3 point = mesh.vertices[index].position;
+        mesh.vertices[index].uv = Vec2{point.x, point.z + 3 * point.y} / kRippleTile;
+    }
+}
+
 MeshData Merge(const std::vector<Model>& models, Detail detail) {
     MeshBuilder mesh;
     for (const Model& model : models) {
@@ -53,6 +81,7 @@ MeshData Merge(const std::vector<Model>& models, Detail detail) {
         mesh.Pop();
     }
     DarkenWallFeet(mesh.Data());
+    MapWater(mesh.Data());
     return mesh.Take();
 }
 
@@ -178,6 +207,9 @@ void Scenery::Instantiate(SceneObject& root) const {
     SceneObject& ground = root.AddChild("Ground");
     ground.layer = Layers::kGround;
     Show(surfaces, ground, false);
+    auto& water = ground.Add<DriftingTexture>();
+    water.material = SceneryMaterials()[kWater];
+    water.speed = kRippleDrift;
 
     SceneObject& standing = root.AddChild("Structures");
     standing.layer = Layers::kBuildings;

@@ -1,5 +1,7 @@
 #include "game/vehicle/effects/SurfaceEffects.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,12 @@ void SetFirstMaterial(Renderer& renderer, MaterialPtr material) {
 
 void AnimatedTextures::OnFrame() {
     Owner().Require<Renderer>().OwnMaterial().textureOffset = Vec2{uvAnimationSpeedX, uvAnimationSpeedY} * Time::Now();
+}
+
+void DriftingTexture::OnFrame() {
+    // Kept within one width, where a float is precise.
+    const Vec2 offset = speed * Time::Now();
+    if (material) material->textureOffset = offset - Vec2{std::floor(offset.x), std::floor(offset.y)};
 }
 
 void Tiled_Texture_Animation::OnStart() {

@@ -18,6 +18,16 @@ private:
     void OnFrame() override;
 };
 
+/// Scrolls the texture of a material that many renderers share, such as the city's water, in texture widths a second.
+class DriftingTexture : public Component {
+public:
+    MaterialPtr material;
+    Vec2 speed;
+
+private:
+    void OnFrame() override;
+};
+
 /// Plays a sprite sheet, row by row from the top left, and then loops from `mLoopStartFrame`.
 class Tiled_Texture_Animation : public Component {
 public:
