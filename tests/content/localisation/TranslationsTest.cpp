@@ -122,6 +122,8 @@ TEST_F(TranslationsTest, CountedTextsAgreeWithTheirNumber) {
         {"Russian", "Challenge.KEYS", {12}, "КЛЮЧЕЙ"},
         {"Russian", "Challenge.COINS", {101}, "МОНЕТА"},
         {"German", "Unlock.Watch", {1}, "1 WERBESPOT FÜR"},
+        {"Russian", "NewCar.Price", {21}, "Открой эту машину за 21 монету."},
+        {"Turkish", "FreeDrive.Coins", {1}, "+1 altın"},
     };
     for (const auto& [language, key, args, expected] : cases) {
         GlobalLocalisation::SetLanguage(language);

@@ -7,6 +7,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/widgets/CarStands.h"
 #include "game/level/LevelSupport.h"
@@ -50,7 +51,7 @@ void NewCarUnlocked::OnStart() {
     const Car* car = OfferedCar();
     if (!car) return;
     Display(car->_CarName, ScaleOf(car->_CarName));
-    NewCarCoinsText->text = fmt::format("Unlock this car with {} coins.", car->_CoinValue);
+    NewCarCoinsText->text = Vantrel::GlobalLocalisation::FormatTextOrKey("NewCar.Price", {car->_CoinValue});
 }
 
 const Car* NewCarUnlocked::OfferedCar() const {

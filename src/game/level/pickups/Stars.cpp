@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/Layers.h"
 #include "game/level/GamePlayManager.h"
 #include "game/state/GameConstants.h"
@@ -85,7 +86,7 @@ void FreeDriveCoin::OnStart() {
 }
 
 void FreeDriveCoin::PlayCoinAnimation() {
-    myText->text = FormatComposite("+{0}", {std::to_string(*Qel::FreeDriveCoinValue) + " coins"});
+    myText->text = Vantrel::GlobalLocalisation::FormatTextOrKey("FreeDrive.Coins", {*Qel::FreeDriveCoinValue});
     myAnimator->SetTrigger("FreeDriveCoinTake");
 }
 
