@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/garage/catalogue/CarProperties.h"
 #include "game/level/sequence/Chapters.h"
 #include "game/services/adverts/QelAdHelper.h"
@@ -121,6 +122,9 @@ void StartXPAnim::StartXPAnimation() {
     if (InterimScreenXPManager::_inst) InterimScreenXPManager::_inst->StartXPAnim();
 }
 
-void ShowXPSkilllevel::OnEnable() { Owner().Require<Text>().text = NameOf(QelGameConstants::skillLevel()); }
+void ShowXPSkilllevel::OnEnable() {
+    Owner().Require<Text>().text =
+        Vantrel::GlobalLocalisation::FormatTextOrKey("Skill." + NameOf(QelGameConstants::skillLevel()));
+}
 
 }  // namespace tarnhill
