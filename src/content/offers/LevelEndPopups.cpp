@@ -125,18 +125,17 @@ void BuildLevelEnd(Scene& scene) {
     screen.loseScreen = AddVerdict(canvas, "Lost", "LevelEnd.Lost", "hud/cone", kRed);
     screen.hideText = {AddLabel(canvas, "Hint", "LevelEnd.Hint", Center(0, -24, 660, 50), kBody).Owner()};
 
-    SceneObject& row = AddGroup(canvas, "Buttons", Center(0, -323, 0, 0));
-    const auto add = [&row](const char* name, const char* label, float x, Action action, Color color,
-                            const char* icon) {
-        return &AddButton(row, name, label, Center(x, 143, 278, 110), std::move(action), color, icon).Owner();
+    // A row, so that the buttons stay centred whichever of them the end shows.
+    SceneObject& row = AddRow(canvas, "Buttons", Center(0, -180, 1100, 110), 52);
+    const auto add = [&row](const char* name, const char* label, Action action, Color color, const char* icon) {
+        return &AddButton(row, name, label, Sized(278, 110), std::move(action), color, icon).Owner();
     };
     screen.rateus = add(
-        "Rate", "Rate.Now", -330, [] { Device::OpenLink(QelGameConstants::RateUsLink()); }, kAmber, "star");
-    screen.share = add("Share", "LevelEnd.Share", -330, SettingsManager::OnFacebook, kBlue, "share");
-    screen.garage =
-        add("Garage", "Menu.Garage", 0, Call(screen, &LevelEnd::GotoChapterSelect), kGreen, "directions_car");
+        "Rate", "Rate.Now", [] { Device::OpenLink(QelGameConstants::RateUsLink()); }, kAmber, "star");
+    screen.share = add("Share", "LevelEnd.Share", SettingsManager::OnFacebook, kBlue, "share");
+    screen.garage = add("Garage", "Menu.Garage", Call(screen, &LevelEnd::GotoChapterSelect), kGreen, "directions_car");
     MarkAsGarageEntry(*screen.garage, "end_screen");
-    add("Home", "GameOver.Home", 330, Call(screen, &LevelEnd::Home), kSlate, "home");
+    add("Home", "GameOver.Home", Call(screen, &LevelEnd::Home), kSlate, "home");
 }
 
 }  // namespace tarnhill

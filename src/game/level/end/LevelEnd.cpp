@@ -2,7 +2,6 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
 #include "game/level/GameData.h"
 #include "game/level/LevelSupport.h"
 #include "game/state/GameConstants.h"
@@ -40,9 +39,6 @@ void LevelEnd::OnStart() {
         for (SceneObject* text : hideText) SetShown(text, false);
     }
     SetShown(share, false);
-    RectTransform& rate = RectTransform::Of(*rateus);
-    rate.anchoredPosition = {-330, 143.3f};
-    rate.sizeDelta = {278.41f, 110};
 }
 
 void LevelEnd::OnFrame() {
