@@ -150,9 +150,9 @@ float SimpleTrafficCar::RoomBeforeObstacle(float sight) const {
         const Vec3 direction = Normalized(point - std::exchange(previous, point));
         for (const Collider* thing : things) {
             if (!IsInTheWay(*thing, point + kUp * 0.6f, direction)) continue;
-            const bool follows = (MaskOf(thing->Owner().layer) & priorityLayers) && !IsInJunction() &&
-                                 Dot(thing->Owner().Forward(), direction) > 0.7f;
-            return distance - (follows ? kGapBehindPriority : kQueueGap);
+            // Whichever way it faces: one that backs into a bay turns across the lane, and needs the room most then.
+            const bool givesRoom = (MaskOf(thing->Owner().layer) & priorityLayers) && !IsInJunction();
+            return distance - (givesRoom ? kGapBehindPriority : kQueueGap);
         }
     }
     return sight;

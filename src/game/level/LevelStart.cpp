@@ -44,6 +44,12 @@ const _DynamicCarProperties* CatalogueEntry(const std::string& carName) {
 
 Template BuiltInModel(const std::string& carName) { return Resources::LoadTemplate("CarsPrefab/" + carName); }
 
+/// The Extreme courses are laid out for cars: the bends and gaps are too tight for a bus or a lorry.
+bool IsTooLongForTheCourses(const std::string& carName) {
+    const _DynamicCarProperties* entry = CatalogueEntry(carName);
+    return entry && (entry->_CarType == VehicleTypes::BUS || entry->_CarType == VehicleTypes::MINI_BUS);
+}
+
 void ResetTallies() {
     using Tallies = QelGameConstants;
     Tallies::RoadsignsCoinsEarned = 0;
@@ -119,7 +125,12 @@ void GamePlayManager::PrepareRoute() {
 
 void GamePlayManager::LendCar() {
     const TarnhillLevel* lesson = TarnhillLevel::Selected();
-    if (IsLessonMode() && lesson && CatalogueEntry(lesson->VehicleName)) LentCar::Lend(lesson->VehicleName);
+    if (IsLessonMode() && lesson && CatalogueEntry(lesson->VehicleName)) {
+        LentCar::Lend(lesson->VehicleName);
+    } else if (*QelGameConstants::gameMode == GameMode::Extreme &&
+               IsTooLongForTheCourses(QelGameConstants::CurrentCar)) {
+        LentCar::Lend(QelGameConstants::DefaultCar);
+    }
 }
 
 void GamePlayManager::OnDestroy() {

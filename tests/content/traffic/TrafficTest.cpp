@@ -26,12 +26,12 @@ protected:
     }
 
     /// A box that the triggers take for the player's car.
-    SceneObject& AddPlayer(Vec3 position) {
+    SceneObject& AddPlayer(Vec3 position, Vec3 size = {1.8f, 1.2f, 1.8f}) {
         const BuildScope scope;
         SceneObject& player = Scenes::Active().Add("Player", position);
         player.tag = Tags::kCar;
         player.layer = Layers::kPlayer;
-        player.Add<BoxCollider>(Vec3{1.8f, 1.2f, 1.8f}, kUp);
+        player.Add<BoxCollider>(size, kUp);
         AddKinematicBody(player);
         return player;
     }
@@ -159,6 +159,31 @@ TEST_F(Traffic, ACrossingPedestrianGoesOnceWhenTheCarComes) {
     AddPlayer(way.LanePose(10).position);
     RunFor(30);
     EXPECT_LT(Distance(pedestrian->Owner().Position(), to), 0.5f);
+}
+
+TEST_F(Traffic, ACarHoldsBackClearOfAKerbsideBayThatThePlayerBacksInto) {
+    const City::Way& street = City::Roads().WayNamed("C4-B4");
+    const City::Bay& bay = street.kerbBays[3];
+    const float bayAt = street.centre.Project(bay.pose.position);
+    LoadScene([&](Scene& scene) { BuildCityTraffic(scene, 0.04f, {}); });
+    Scenes::FindComponent<TrafficSpawner>()->Owner().SetPosition(bay.pose.position);
+    SimpleTrafficCar& car = *Scenes::FindComponent<TrafficSpawner>()->cars.front();
+    const auto carAt = [&] { return street.centre.Project(car.Owner().Position()); };
+    SceneObject& player = AddPlayer({}, {1.8f, 1.2f, 4.3f});
+
+    // Passing the bay, then turned in with the rear towards it, as the car is on its way back.
+    for (const float turnedIn : {0.f, 35.f, 60.f, 80.f}) {
+        const Pose lane = street.LanePose(bayAt + 4);
+        player.SetPose({lane.position, lane.rotation * Euler(0, -turnedIn, 0)});
+        StandInTraffic(car, street.LanePose(6).position);
+        car.SetEnabled(true);
+        RunFor(12);
+        EXPECT_LT(carAt() + car.size.z / 2, bayAt - bay.size.y / 2) << "turned in by " << turnedIn;
+
+        player.SetPose(bay.pose);
+        RunFor(8);
+        EXPECT_GT(carAt(), bayAt + 15) << "turned in by " << turnedIn;
+    }
 }
 
 }  // namespace

@@ -123,5 +123,17 @@ TEST_F(ProgressTest, ALentCarGoesBackEvenWhenTheAppIsKilled) {
     Quit();
 }
 
+TEST_F(ProgressTest, ExtremeLendsTheDefaultCarInPlaceOfABusOrALorry) {
+    for (const auto& [own, driven] : {std::pair{"Wayfare_Metro", QelGameConstants::DefaultCar},
+                                      {"Haulden_Freighter", QelGameConstants::DefaultCar},
+                                      {"Haulden_Courier", "Haulden_Courier"}}) {
+        StartLevel(*this, 51, own);
+        Step(2);
+        EXPECT_EQ(Level().curCar->carName, driven) << own;
+        player.Open("GameOver");
+        EXPECT_EQ(*QelGameConstants::CurrentCar, own);
+    }
+}
+
 }  // namespace
 }  // namespace tarnhill

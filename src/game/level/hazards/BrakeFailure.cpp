@@ -14,11 +14,14 @@ namespace {
 /// Set while a brake failure keeps the stored anti-lock setting off against the player's choice.
 constexpr Setting<bool> absOwed{"ABSOffForBrakeFailure", false};
 
-void DisableBrakePedal() {
+/// Below this the car stands, as the speedometer reads.
+constexpr float kStandingSpeed = 1;
+
+void SetBrakePedalLive(bool live) {
     Button* pedal = UIManager::ui ? UIManager::ui->brakeButton() : nullptr;
-    if (!pedal) return;
-    pedal->interactable = false;
-    if (Image* picture = pedal->Sibling<Image>()) picture->raycastTarget = false;
+    if (!pedal || pedal->interactable == live) return;
+    pedal->interactable = live;
+    if (Image* picture = pedal->Sibling<Image>()) picture->raycastTarget = live;
 }
 
 }  // namespace
@@ -34,7 +37,14 @@ void BrakeFail_Trigger::OnCarEnter(Collider&) {
 }
 
 void BrakeFail_Trigger::ShowBrakefailPopup() {
-    _popup = RuleSteps::FreezeAndAsk(*this, "BrakeFailPopup", DisableBrakePedal);
+    _popup = RuleSteps::FreezeAndAsk(*this, "BrakeFailPopup", [this] { brakesGone = true; });
+}
+
+// The pedal brakes no more, but at rest it still puts the car in reverse, so that a car that has run into a barrier
+// can back out and go on.
+void BrakeFail_Trigger::OnFrame() {
+    const VehicleControl* car = PlayerCar();
+    if (brakesGone && car) SetBrakePedalLive(car->speed < kStandingSpeed || car->currentGear == 0);
 }
 
 void BrakeFail_Trigger::OnDestroy() {

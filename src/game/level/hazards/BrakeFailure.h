@@ -5,7 +5,8 @@
 
 namespace tarnhill {
 
-/// Takes the brakes away: slow motion, a popup that explains it, and then a dead brake pedal.
+/// Takes the brakes away: slow motion, a popup that explains it, and then a brake pedal that is dead while the car
+/// rolls forwards.
 class BrakeFail_Trigger : public CarTrigger {
 public:
     float SlowTimeScale = 0.01f;
@@ -18,10 +19,12 @@ public:
 private:
     void OnCreate() override;
     void OnCarEnter(Collider& body) override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     Ref<Vantrel::DialogInstance> _popup;
     bool prevABS = true;
+    bool brakesGone = false;
 };
 
 /// Wins the level when the car comes to rest inside.

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "content/levels/Course.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/dialogs/DialogManager.h"
 #include "game/level/hazards/BrakeFailure.h"
@@ -7,6 +9,7 @@
 #include "game/level/hazards/TollBooth.h"
 #include "game/level/rules/EnforcementCameras.h"
 #include "game/level/rules/RuleTest.h"
+#include "playtest/ScriptedPlayer.h"
 
 namespace tarnhill {
 namespace {
@@ -60,7 +63,6 @@ TEST_F(HazardTest, BrakeFailureTakesThePedalAndGivesTheAntiLockSettingBack) {
         EXPECT_FALSE(QelGameConstants::ABSOn);
     };
     fail();
-    EXPECT_FALSE(UIManager::ui->brakeButton()->IsInteractable());
     Begin();
     EXPECT_TRUE(QelGameConstants::ABSOn);
 
@@ -72,6 +74,26 @@ TEST_F(HazardTest, BrakeFailureTakesThePedalAndGivesTheAntiLockSettingBack) {
     Boot();
     EXPECT_TRUE(QelGameConstants::ABSOn);
     Quit();
+}
+
+TEST_F(HazardTest, AfterABrakeFailureThePedalIsDeadWhileTheCarRollsOnButBacksItOutAtRest) {
+    ScriptedPlayer player{*this};
+    for (const char* control : {"SeatBelt", "Engine"}) player.Tap(control);
+    Enter(Make<BrakeFail_Trigger>([](auto& trigger) { trigger.PopUpDelay = 0.01f; }));
+    AnswerFrozenDialog();
+    const Button& pedal = *UIManager::ui->brakeButton();
+
+    player.Hold("Accelerator", 3);
+    EXPECT_FALSE(pedal.IsInteractable());
+    ASSERT_TRUE(RunUntil([&] { return Car().speed < 1; }, 60));
+    EXPECT_TRUE(pedal.IsInteractable());
+
+    const Vec3 nose = Car().Owner().Forward(), before = Car().Owner().Position();
+    player.Hold("Brake", 4);
+    EXPECT_LT(Dot(Car().Owner().Position() - before, nose), -2);
+    EXPECT_TRUE(pedal.IsInteractable());
+    player.Hold("Accelerator", 4);
+    EXPECT_FALSE(pedal.IsInteractable());
 }
 
 TEST_F(HazardTest, SkidZoneRestoresTheGripAndFireHouseCountsEveryStandingStep) {
@@ -89,6 +111,35 @@ TEST_F(HazardTest, SkidZoneRestoresTheGripAndFireHouseCountsEveryStandingStep) {
     Pass(fireHouse, 1.1f);
     Pass(fireHouse, 1);
     EXPECT_EQ(TakeBroken(), 2);
+}
+
+class BrakeFailureLesson : public GameTest {};
+
+// Lesson 42 from the start, driven by the test driver until the car is about to enter the escape lane.
+TEST_F(BrakeFailureLesson, ACarThatRunsIntoABarrierBacksOutAndStillComesToRestOnTheGravel) {
+    Boot();
+    StartLevel(*this, 42);
+    const auto driveUntil = [this](const std::function<bool()>& done) {
+        TestDriver driver;
+        return RunUntil([&] { return done() || (driver.Step(), false); }, 200);
+    };
+    const auto along = [] {
+        return Course::current->guide.Project(GamePlayManager::gameManager->myCar->Owner().Position(), 400);
+    };
+    ASSERT_TRUE(driveUntil([&] { return Course::current && along() > Course::current->guide.Length() - 56; }));
+
+    ScriptedPlayer player{*this};
+    InputFeed::SetKey(Key::Right, true);
+    player.HoldKey(Key::Up, 1);
+    ASSERT_TRUE(RunUntil([] { return GamePlayManager::gameManager->myCar->speed < 1; }));
+    InputFeed::SetKey(Key::Right, false);
+    const float stuckAt = along();
+    ASSERT_FALSE(*GamePlayManager::gameOver);
+
+    player.HoldKey(Key::Down, 4);
+    EXPECT_LT(along(), stuckAt - 5);
+    EXPECT_TRUE(driveUntil([] { return *GamePlayManager::gameOver; }));
+    player.WaitFor("InterimScreen");
 }
 
 }  // namespace
