@@ -132,10 +132,8 @@ void ShadowMap::RestoreStill() const {
 void ShadowMap::Update(const View& view) {
     std::vector<Caster> fixed, moving;
     Bounds all;
-    for (Renderer* renderer : Renderer::All()) {
+    for (const auto& [renderer, bounds] : view.inRange) {
         if (!renderer->castShadows) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (!view.Includes(*renderer, bounds)) continue;
         (renderer->isStatic ? fixed : moving).push_back({renderer, bounds});
         all.Include(bounds);
     }

@@ -33,10 +33,7 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
     };
-    struct Caster {
-        Renderer* renderer;
-        Bounds bounds;
-    };
+    using Caster = View::Seen;
 
     static Layer CreateLayer();
     void Place(const View& view, const Bounds& allCasters);
