@@ -46,7 +46,7 @@ private:
     Layer still;
     Layer combined;
     std::size_t stillFingerprint = 0;
-    Bounds overdrawn;  ///< Where `combined` differs from `still`, in texture coordinates.
+    std::vector<Bounds> overdrawn;  ///< Where `combined` differs from `still`, in texture coordinates.
     Vec3 center;
     float radius = 0;
     Mat4 worldToClip{1};
