@@ -21,6 +21,13 @@ Streaming& Stream() {
     return streaming;
 }
 
+/// A mesh is kept for as long as it is shown: gives back what its lists grew beyond.
+MeshData Compact(MeshData data) {
+    data.vertices.shrink_to_fit();
+    for (auto& slot : data.slots) slot.shrink_to_fit();
+    return data;
+}
+
 }  // namespace
 
 Bounds MeshData::ComputeBounds() const {
@@ -44,7 +51,7 @@ Mesh::~Mesh() {
 
 MeshPtr Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
-    mesh->Edit() = std::move(data);
+    mesh->Edit() = Compact(std::move(data));
     return mesh;
 }
 
@@ -109,7 +116,7 @@ MeshPtr Mesh::Cube() {
 }
 
 const MeshData& Mesh::Data() const {
-    if (build) data = std::exchange(build, nullptr)();
+    if (build) data = Compact(std::exchange(build, nullptr)());
     return data;
 }
 

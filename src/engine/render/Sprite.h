@@ -20,7 +20,8 @@ struct Sprite {
     Sprite(TexturePtr whole) : texture(std::move(whole)) {}
 
     /// The picture "pictures/<path>.svg", named after its file. It measures as many units as the document says and
-    /// is drawn at `density` times that size, to stay sharp on large screens. Throws `AssetError`.
+    /// is drawn at `density` times that size, to stay sharp on large screens; less on a screen smaller than
+    /// `Screen::kReferenceSize`. Throws `AssetError`.
     static Sprite Load(std::string_view path, Vec4 border = {}, float density = 2);
     static Sprite FromSvg(std::string document, Vec4 border = {}, float density = 2);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/device/Screen.h"
 
 namespace tarnhill {
 
@@ -11,7 +12,7 @@ class Camera;
 class Canvas : public Component {
 public:
     /// The canvas is scaled so that an area of this size just fits; the screen's shape adds width or height.
-    Vec2 referenceSize{1280, 720};
+    Vec2 referenceSize = Screen::kReferenceSize;
     /// Higher orders are drawn later and touched first. Among equals, the canvas enabled last is on top.
     int sortingOrder = 0;
     /// Stands in the world with its object's transform, `referenceSize` large, and takes no touches.

@@ -65,6 +65,18 @@ TEST_F(InterfaceTest, TheReferenceAreaFitsEveryScreenShape) {
     }
 }
 
+TEST_F(InterfaceTest, APictureHasFewerPixelsOnlyOnAScreenSmallerThanTheReference) {
+    for (const auto& [screen, pixelsAcross] :
+         {std::pair<glm::ivec2, int>{{640, 360}, 60}, {{960, 720}, 90}, {{1920, 1080}, 120}}) {
+        settings.window.width = screen.x;
+        settings.window.height = screen.y;
+        Relaunch();
+        const Sprite sprite = Sprite::FromSvg("<svg viewBox='0 0 40 20'><rect width='40' height='20'/></svg>", {}, 3);
+        EXPECT_EQ(sprite.texture->Width(), pixelsAcross) << screen.x;
+        EXPECT_EQ(sprite.Size(), Vec2(40, 20)) << screen.x;
+    }
+}
+
 TEST_F(InterfaceTest, AFittedRowFollowsItsActiveChildrenAtOnce) {
     SceneObject& row = AddBox(*canvas, {0, 0}, {0, 50});
     row.Add<HorizontalLayoutGroup>().spacing = 10;

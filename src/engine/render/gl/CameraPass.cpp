@@ -37,7 +37,7 @@ void CameraPass::Surfaces::Sort() {
 
 CameraPass::CameraPass(const View& seen, const ShadowMap* shadows) : view(seen), painter(seen, shadows) {
     if (view.camera.occlusionCulling && !view.camera.orthographic) skyline.emplace(view.eye);
-    for (Renderer* renderer : Renderer::All()) Collect(*renderer);
+    for (const auto& [renderer, bounds] : view.inRange) Collect(*renderer, bounds);
     direct.Sort();
     mirrored.Sort();
 }
@@ -46,9 +46,7 @@ bool CameraPass::IsVisible(const Bounds& bounds) const {
     return view.frustum.Intersects(bounds) && !(skyline && skyline->Hides(bounds));
 }
 
-void CameraPass::Collect(Renderer& renderer) {
-    const Bounds bounds = renderer.WorldBounds();
-    if (!view.Includes(renderer, bounds)) return;
+void CameraPass::Collect(Renderer& renderer, const Bounds& bounds) {
     const bool reflects = view.camera.reflectedLayers & MaskOf(renderer.Owner().layer);
     if (!reflects && !IsVisible(bounds)) return;
     Mat4 frame;

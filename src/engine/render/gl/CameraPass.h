@@ -27,7 +27,7 @@ private:
     };
 
     bool IsVisible(const Bounds& bounds) const;
-    void Collect(Renderer& renderer);
+    void Collect(Renderer& renderer, const Bounds& bounds);
     void Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh, const Mat4& frame);
     void Clear(int width, int height) const;
     void DrawDebugLines();

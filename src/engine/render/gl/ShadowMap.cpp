@@ -122,20 +122,19 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
 }
 
 void ShadowMap::RestoreStill() const {
-    if (overdrawn.IsEmpty()) return;
     constexpr float kMargin = 8;  // Texels.
-    const glm::ivec2 low(glm::clamp(Vec2(overdrawn.min) * float{kSide} - kMargin, 0.f, float{kSide}));
-    const glm::ivec2 high(glm::clamp(Vec2(overdrawn.max) * float{kSide} + kMargin, 0.f, float{kSide}));
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const Bounds& area : overdrawn) {
+        const glm::ivec2 low(glm::clamp(Vec2(area.min) * float{kSide} - kMargin, 0.f, float{kSide}));
+        const glm::ivec2 high(glm::clamp(Vec2(area.max) * float{kSide} + kMargin, 0.f, float{kSide}));
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void ShadowMap::Update(const View& view) {
     std::vector<Caster> fixed, moving;
     Bounds all;
-    for (Renderer* renderer : Renderer::All()) {
+    for (const auto& [renderer, bounds] : view.inRange) {
         if (!renderer->castShadows) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (!view.Includes(*renderer, bounds)) continue;
         (renderer->isStatic ? fixed : moving).push_back({renderer, bounds});
         all.Include(bounds);
     }
@@ -152,13 +151,14 @@ void ShadowMap::Update(const View& view) {
         stillFingerprint = fingerprint;
         glClear(GL_DEPTH_BUFFER_BIT);
         Draw(view, fixed);
-        overdrawn = {Vec3{0}, Vec3{1}};
+        overdrawn = {Bounds{Vec3{0}, Vec3{1}}};
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, combined.framebuffer);
     RestoreStill();
     Draw(view, moving);
-    overdrawn = {};
-    for (const Caster& caster : moving) overdrawn.Include(caster.bounds.Transformed(WorldToTexture()));
+    // Box by box: moving things spread over the map, and the box around them all would cover most of it.
+    overdrawn.clear();
+    for (const Caster& caster : moving) overdrawn.push_back(caster.bounds.Transformed(WorldToTexture()));
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -33,10 +33,7 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
     };
-    struct Caster {
-        Renderer* renderer;
-        Bounds bounds;
-    };
+    using Caster = View::Seen;
 
     static Layer CreateLayer();
     void Place(const View& view, const Bounds& allCasters);
@@ -49,7 +46,7 @@ private:
     Layer still;
     Layer combined;
     std::size_t stillFingerprint = 0;
-    Bounds overdrawn;  ///< Where `combined` differs from `still`, in texture coordinates.
+    std::vector<Bounds> overdrawn;  ///< Where `combined` differs from `still`, in texture coordinates.
     Vec3 center;
     float radius = 0;
     Mat4 worldToClip{1};

@@ -15,6 +15,10 @@ View::View(const Camera& viewer)
       viewProjection(viewer.ProjectionMatrix() * viewer.ViewMatrix()),
       frustum(Frustum::FromMatrix(viewProjection)) {
     frustum.planes.back() = Vec4(-forward, Dot(forward, eye) + reach);
+    for (Renderer* renderer : Renderer::All()) {
+        const Bounds bounds = renderer->WorldBounds();
+        if (Includes(*renderer, bounds)) inRange.push_back({renderer, bounds});
+    }
 }
 
 float View::DistanceTo(const Bounds& box) const { return Distance(eye, glm::clamp(eye, box.min, box.max)); }

@@ -8,6 +8,12 @@ namespace tarnhill {
 
 /// What one camera sees in this frame.
 struct View {
+    /// A renderer with its bounds in world space.
+    struct Seen {
+        Renderer* renderer;
+        Bounds bounds;
+    };
+
     const Camera& camera;
     const Lighting& lighting;
     Vec3 eye;
@@ -17,6 +23,8 @@ struct View {
     float reach;  ///< The depth beyond which nothing is drawn.
     Mat4 viewProjection;
     Frustum frustum;
+    /// The renderers that `Includes` lets through, found once for the shadows and the picture.
+    std::vector<Seen> inRange;
 
     explicit View(const Camera& viewer);
 
