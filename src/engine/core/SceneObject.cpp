@@ -3,10 +3,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerLaunch.h"
 #include "engine/core/World.h"
 
 namespace tarnhill {
 namespace {
+
+/// Never 0, which a cache takes for "not looked up yet".
+PerLaunch<std::uint32_t> structureVersion{1};
 
 void CollectSubtree(SceneObject& object, Search search, std::vector<SceneObject*>& found) {
     found.push_back(&object);
@@ -83,8 +87,13 @@ void SceneObject::RefreshActivity() {
 
 void SceneObject::Adopt(Component* component) {
     components.push_back(component);
+    NoteStructureChanged();
     World::Get().Attach(*component, *this);
 }
+
+std::uint32_t SceneObject::StructureVersion() { return structureVersion; }
+
+void SceneObject::NoteStructureChanged() { ++*structureVersion; }
 
 void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
     throw std::logic_error(fmt::format("\"{}\" has no {}", Path(), TypeName(type)));
@@ -110,6 +119,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
 
     std::erase(Siblings(), this);
     parent = newParent;
+    NoteStructureChanged();
     if (parent && parent->scene != scene) {
         for (SceneObject* object : Subtree()) object->scene = parent->scene;
     }

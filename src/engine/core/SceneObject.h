@@ -96,6 +96,9 @@ public:
         return match || !parent ? match : parent->GetInParent<T>();
     }
     const std::vector<Component*>& Components() const { return components; }
+    /// Differs from its earlier values once any object may have gained or lost a component or changed parent; for
+    /// caches of lookups such as `GetInParent`.
+    static std::uint32_t StructureVersion();
 
     // Hierarchy -------------------------------------------------------------------------------------------------
 
@@ -177,6 +180,7 @@ private:
 
     void Adopt(Component* component);
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+    static void NoteStructureChanged();
     std::vector<SceneObject*>& Siblings() const;
     void RefreshActivity();
     void MarkWorldStale();

@@ -243,6 +243,8 @@ void World::Dismiss(const std::vector<Component*>& leaving) {
 
 void World::Delete(const std::vector<Component*>& leaving) {
     if (leaving.empty()) return;
+    // Their objects have let go of them already.
+    SceneObject::NoteStructureChanged();
     for (Component* component : leaving) component->Expire();
     scheduler.Sweep();
     for (auto* list : {&physicsStepList, &frameList, &lateFrameList}) {

@@ -15,7 +15,11 @@ Vec3 SizeScale(const SceneObject& object) { return glm::abs(object.WorldScale())
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-Rigidbody* Collider::AttachedBody() const { return Owner().GetInParent<Rigidbody>(); }
+Rigidbody* Collider::AttachedBody() const {
+    const std::uint32_t version = SceneObject::StructureVersion();
+    if (std::exchange(attachedBodyVersion, version) != version) attachedBody = Owner().GetInParent<Rigidbody>();
+    return attachedBody;
+}
 
 Bounds Collider::WorldBounds() const { return WorldVolume().ComputeBounds(); }
 

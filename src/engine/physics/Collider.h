@@ -44,6 +44,9 @@ private:
     void OnTransformChanged() final;
 
     std::unique_ptr<ColliderProxy> proxy;  ///< Present while enabled.
+    // The body as of a structure version: traffic and queries ask for it many times a step.
+    mutable Rigidbody* attachedBody = nullptr;
+    mutable std::uint32_t attachedBodyVersion = 0;
 };
 
 class BoxCollider final : public Collider {
