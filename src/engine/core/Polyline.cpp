@@ -59,6 +59,9 @@ void Polyline::Append(Vec3 point) {
     if (!points.empty() && step < kSamePoint) return;
     distances.push_back(Length() + step);
     points.push_back(point);
+    if (points.size() < 2) return;
+    const std::size_t last = points.size() - 1;
+    directions.push_back((points[last] - points[last - 1]) / (distances[last] - distances[last - 1]));
 }
 
 void Polyline::Append(const Polyline& other) {
@@ -70,13 +73,9 @@ int Polyline::SegmentAt(float distance) const {
     return Clamp(int(next - distances.begin()) - 1, 0, int(points.size()) - 2);
 }
 
-Vec3 Polyline::SegmentDirection(int segment) const {
-    return (points[segment + 1] - points[segment]) / (distances[segment + 1] - distances[segment]);
-}
-
 Vec3 Polyline::PointAt(float distance) const {
     const int segment = SegmentAt(distance);
-    return points[segment] + SegmentDirection(segment) * (distance - distances[segment]);
+    return points[segment] + directions[segment] * (distance - distances[segment]);
 }
 
 Vec3 Polyline::DirectionAt(float distance) const {
@@ -99,7 +98,7 @@ float Polyline::Project(Vec3 point, float from, float to) const {
     float best = from;
     float bestGap = kInfinity;
     for (int segment = SegmentAt(from), last = SegmentAt(to); segment <= last; ++segment) {
-        const Vec3 direction = SegmentDirection(segment);
+        const Vec3 direction = directions[segment];
         const float along = Clamp(distances[segment] + Dot(point - points[segment], direction),
                                   std::max(from, distances[segment]), std::min(to, distances[segment + 1]));
         const float gap = Distance(point, points[segment] + direction * (along - distances[segment]));

@@ -45,10 +45,11 @@ public:
 
 private:
     int SegmentAt(float distance) const;
-    Vec3 SegmentDirection(int segment) const;
 
     std::vector<Vec3> points;
     std::vector<float> distances;
+    /// Of each segment, per metre along it; kept because traffic and the route read them many times a step.
+    std::vector<Vec3> directions;
 };
 
 /// The level unit vector to the right of `direction`.
