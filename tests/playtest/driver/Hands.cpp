@@ -92,8 +92,16 @@ void Hands::LetGo() {
 }
 
 SceneObject* Hands::ControlNamed(std::string_view name) {
-    for (Selectable* control : Scenes::FindComponents<Selectable>()) {
-        if (control->Owner().name == name && control->IsInteractable()) return &control->Owner();
+    // Names first: the city has tens of thousands of components, and testing the type of each took the longest.
+    for (SceneObject* root : Scenes::AllRoots()) {
+        if (!root->ActiveSelf()) continue;
+        for (SceneObject* object : root->Subtree(Search::Active)) {
+            if (object->name != name) continue;
+            for (Component* component : object->Components()) {
+                const auto* control = dynamic_cast<const Selectable*>(component);
+                if (control && control->IsInteractable()) return object;
+            }
+        }
     }
     return nullptr;
 }

@@ -43,8 +43,32 @@ bool IsHeldByLights(const RouteGuide& guide, float along, Vec3 position) {
     return std::abs(Dot(position - junction.position, across)) > edge;
 }
 
+/// Holds every place that `guide.PoseAt` gives from `from` to `to`. It runs straight between the points of the
+/// stretches, so those and the two ends are enough; the margin covers rounding.
+Bounds PlacesBetween(const RouteGuide& guide, float from, float to) {
+    constexpr float kRounding = 0.05f;
+    Bounds places;
+    const auto include = [&](float distance) { places.Include(guide.PoseAt(distance).position); };
+    include(from);
+    include(to);
+    for (const RouteStretch& stretch : guide.stretches) {
+        for (float distance : stretch.path.Distances()) {
+            if (stretch.start + distance > from && stretch.start + distance < to) include(stretch.start + distance);
+        }
+    }
+    return {places.min - kRounding, places.max + kRounding};
+}
+
+/// Seen from above.
+float GapBetween(const Bounds& bounds, Vec3 point) {
+    const float x = std::max({bounds.min.x - point.x, 0.f, point.x - bounds.max.x});
+    const float z = std::max({bounds.min.z - point.z, 0.f, point.z - bounds.max.z});
+    return std::sqrt(x * x + z * z);
+}
+
 /// The distance along the route at which the mover, going straight on, would be in the way when the car is there.
-std::optional<float> ConflictWith(const Lookout& look, const Collider& mover, Vec3 velocity) {
+/// `places` holds the route from the car's nose to the end of the look.
+std::optional<float> ConflictWith(const Lookout& look, const Bounds& places, const Collider& mover, Vec3 velocity) {
     constexpr float kForesight = 4.5f;
     constexpr float kLeastPace = 3;
     const bool isWalker = mover.Owner().layer == Layers::kPedestrians;
@@ -55,6 +79,8 @@ std::optional<float> ConflictWith(const Lookout& look, const Collider& mover, Ve
     std::optional<float> nearest;
     for (float seconds = 0; seconds < kForesight; seconds += 0.15f) {
         const Vec3 then = position + velocity * seconds;
+        // Far from the whole look, it is far from the point of the route nearest to it, which takes longer to find.
+        if (GapBetween(places, then) > clearance) continue;
         const float along = look.guide.Project(then, nose, nose + look.reach);
         const Pose onRoute = look.guide.PoseAt(along);
         if (Length(Flat(then - onRoute.position)) > clearance || std::abs(then.y - onRoute.position.y) > 3) continue;
@@ -110,11 +136,13 @@ std::optional<Obstruction> Lookout::Beside() const {
 std::optional<Obstruction> Lookout::Crossing() const {
     constexpr float kFieldOfView = 110;
     std::optional<Obstruction> nearest;
+    const float nose = helm.Progress() + car.halfLength;
+    const Bounds places = PlacesBetween(guide, nose, nose + reach);
     for (const Collider* mover :
          Physics::OverlapBox({car.middle, {}}, {kFieldOfView, 10, kFieldOfView}, MoverLayers(mindsWalkers))) {
         const Rigidbody* body = mover->AttachedBody();
         if (!body || body->Speed() < 0.4f) continue;
-        const std::optional<float> conflict = ConflictWith(*this, *mover, Flat(body->velocity));
+        const std::optional<float> conflict = ConflictWith(*this, places, *mover, Flat(body->velocity));
         if (!conflict) continue;
         const float room = *conflict - helm.Progress() - car.halfLength - kQueueGap;
         // Stopping in a vehicle's path is worse than going on.
