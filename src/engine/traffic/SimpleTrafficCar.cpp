@@ -22,16 +22,49 @@ constexpr float kCrawl = 0.3f;
 
 float SpeedToStopWithin(float distance) { return std::sqrt(2 * kGentleBraking * std::max(distance, 0.f)); }
 
-bool Covers(const Collider& thing, Vec3 point, float margin) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&thing)) {
-        const Vec3 local = (thing.Owner().InverseTransformPoint(point) - box->center) * thing.Owner().WorldScale();
-        const Vec3 half = box->size * thing.Owner().WorldScale() / 2.f + margin;
-        return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
-    }
-    return Bounds::FromCenter(point, Vec3{2 * margin}).Overlaps(thing.WorldBounds());
-}
-
 }  // namespace
+
+/// A thing near the way ahead. The probes of one thought test it many times, so what stays the same is found once.
+struct SimpleTrafficCar::Obstacle {
+    explicit Obstacle(const Collider& thing)
+        : collider(&thing),
+          box(dynamic_cast<const BoxCollider*>(&thing)),
+          mover(thing.AttachedBody()),
+          scale(thing.Owner().WorldScale()),
+          bounds(box ? Bounds{} : thing.WorldBounds()) {
+        if (!box) return;
+        const Mat4& toWorld = thing.Owner().LocalToWorld();
+        middle = TransformPoint(toWorld, box->center);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float stretch = Length(Vec3(toWorld[axis]));
+            reach += stretch * std::abs(box->size[axis]) / 2;
+            reachPerMargin += stretch / std::abs(scale[axis]);
+        }
+    }
+
+    bool Covers(Vec3 point, float margin) const {
+        constexpr float kRounding = 0.05f;  ///< Far more than rounding moves a point.
+        if (box) {
+            // However the box is turned, scaled or skewed, a point this far from its middle is outside; the exact
+            // test takes much longer.
+            if (Distance(point, middle) > reach + margin * reachPerMargin + kRounding) return false;
+            const Vec3 local = (collider->Owner().InverseTransformPoint(point) - box->center) * scale;
+            const Vec3 half = box->size * scale / 2.f + margin;
+            return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
+        }
+        return Bounds::FromCenter(point, Vec3{2 * margin}).Overlaps(bounds);
+    }
+
+    const Collider* collider;
+    const BoxCollider* box;  ///< Null for another shape.
+    const Rigidbody* mover;
+    Vec3 scale;     ///< Of its object in the world.
+    Bounds bounds;  ///< In the world, when it isn't a box.
+    // Of a box: its middle in the world, and how far from it the box and the margin reach at most.
+    Vec3 middle;
+    float reach = 0;
+    float reachPerMargin = 0;
+};
 
 void SimpleTrafficCar::OnCreate() { body = Sibling<Rigidbody>(); }
 
@@ -140,35 +173,39 @@ float SimpleTrafficCar::RoomBeforeObstacle(float sight) const {
     const Vec3 start = PointAhead(nose), end = PointAhead(nose + sight);
     const Pose middle{(start + end) / 2.f + kUp, LookRotation(end - start)};
     const float width = 10 + 2 * Distance(PointAhead(nose + sight / 2), (start + end) / 2.f);
-    std::vector<Collider*> things =
-        Physics::OverlapBox(middle, {width, 1.4f, sight + 2}, obstacleLayers | priorityLayers);
-    std::erase_if(things, [&](const Collider* thing) { return thing->AttachedBody() == body; });
+    std::vector<Obstacle> things;
+    for (const Collider* thing :
+         Physics::OverlapBox(middle, {width, 1.4f, sight + 2}, obstacleLayers | priorityLayers)) {
+        if (thing->AttachedBody() != body) things.emplace_back(*thing);
+    }
 
     Vec3 previous = PointAhead(nose - kProbeSpacing);
     for (float distance = 0; !things.empty() && distance < sight; distance += kProbeSpacing) {
         const Vec3 point = PointAhead(nose + distance);
         const Vec3 direction = Normalized(point - std::exchange(previous, point));
-        for (const Collider* thing : things) {
-            if (!IsInTheWay(*thing, point + kUp * 0.6f, direction)) continue;
+        for (const Obstacle& thing : things) {
+            if (!IsInTheWay(thing, point + kUp * 0.6f, direction)) continue;
             // Whichever way it faces: one that backs into a bay turns across the lane, and needs the room most then.
-            const bool givesRoom = (MaskOf(thing->Owner().layer) & priorityLayers) && !IsInJunction();
+            const bool givesRoom = (MaskOf(thing.collider->Owner().layer) & priorityLayers) && !IsInJunction();
             return distance - (givesRoom ? kGapBehindPriority : kQueueGap);
         }
     }
     return sight;
 }
 
-bool SimpleTrafficCar::IsInTheWay(const Collider& thing, Vec3 point, Vec3 direction) const {
+bool SimpleTrafficCar::IsInTheWay(const Obstacle& thing, Vec3 point, Vec3 direction) const {
     constexpr float kForesightSeconds = 1.2f;
     constexpr float kNextLane = 2.5f;
     const float margin = size.x / 2 + 0.1f;
-    if (Covers(thing, point, margin)) return true;
+    if (thing.Covers(point, margin)) return true;
 
-    const Rigidbody* mover = thing.AttachedBody();
+    const Rigidbody* mover = thing.mover;
     if (!mover || mover->Speed() < kCrawl || mover->Owner().layer == Owner().layer) return false;
     const float alike = Dot(Normalized(mover->velocity), direction);
-    if (alike > 0.7f) return (MaskOf(thing.Owner().layer) & priorityLayers) && Covers(thing, point, margin + kNextLane);
-    return alike > -0.8f && Covers(thing, point - mover->velocity * kForesightSeconds, margin);
+    if (alike > 0.7f) {
+        return (MaskOf(thing.collider->Owner().layer) & priorityLayers) && thing.Covers(point, margin + kNextLane);
+    }
+    return alike > -0.8f && thing.Covers(point - mover->velocity * kForesightSeconds, margin);
 }
 
 float SimpleTrafficCar::RoomBeforeJunction(float sight) {

@@ -31,6 +31,8 @@ public:
     bool IsAtDeadEnd() const { return ahead.size() == 1 && along + size.z > ahead.front()->path.Length(); }
 
 private:
+    struct Obstacle;
+
     void OnCreate() override;
     void OnDisable() override { speed = 0; }
     void OnPhysicsStep() override;
@@ -44,7 +46,7 @@ private:
     void Think();
     float SpeedForBends(float sight) const;
     float RoomBeforeObstacle(float sight) const;
-    bool IsInTheWay(const Collider& thing, Vec3 point, Vec3 direction) const;
+    bool IsInTheWay(const Obstacle& thing, Vec3 point, Vec3 direction) const;
     float RoomBeforeJunction(float sight);
     bool MayEnter(const TrafficLane& link) const;
     bool HasPriorityTraffic(const TrafficLane& link) const;
