@@ -111,6 +111,8 @@ void Engine::Draw() {
     Window::EnsureContext();
     if (!systems->interfaceRenderer) systems->interfaceRenderer = std::make_unique<InterfaceRenderer>();
     Graphics::DrawCameras();
+    systems->interfaceRenderer->Prepare();
+    Graphics::ShowPicture();
     systems->interfaceRenderer->Draw();
 }
 

@@ -22,6 +22,7 @@ constexpr std::size_t kStreamedVertexBudget = 160'000;
 struct Resources {
     std::unique_ptr<ShadowMap> shadowMap;
     std::vector<std::unique_ptr<Framebuffer>> framebuffers;
+    Framebuffer* picture = nullptr;  ///< What the screen's cameras drew, until it is shown.
 };
 
 Resources& Kept() {
@@ -77,22 +78,18 @@ std::vector<Camera*> TakeStack(std::vector<Camera*>& cameras, const Texture* tar
     return stack;
 }
 
-void DrawScreen(const std::vector<Camera*>& stack) {
-    if (stack.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
+Framebuffer* DrawScreen(const std::vector<Camera*>& stack) {
+    if (stack.empty()) return nullptr;
     const int wanted = RenderSettings::Get().resolutionWidth;
     const int width = wanted > 0 ? std::min(wanted, Screen::Width()) : Screen::Width();
     const int height = std::max(1, RoundToInt(width / Screen::Aspect()));
-    DrawStack(stack, width, height).CopyToScreen(Screen::Width(), Screen::Height());
+    return &DrawStack(stack, width, height);
 }
 
 }  // namespace
 
 void DrawCameras() {
+    Kept().picture = nullptr;
     frameStatistics = Statistics{};
     Texture::ReleaseUnusedFiles();
     Mesh::TrimStreamed(kStreamedVertexBudget);
@@ -109,8 +106,19 @@ void DrawCameras() {
         const Texture& target = *cameras.front()->targetTexture;
         DrawStack(TakeStack(cameras, &target), target.Width(), target.Height()).CopyToTexture(target.GlName());
     }
-    DrawScreen(onScreen);
+    Kept().picture = DrawScreen(onScreen);
+    // Hands the rest of the picture to a software renderer's threads, to fill in while the interface is laid out.
+    glFlush();
+}
 
+void ShowPicture() {
+    if (Framebuffer* picture = std::exchange(Kept().picture, nullptr)) {
+        picture->CopyToScreen(Screen::Width(), Screen::Height());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glViewport(0, 0, Screen::Width(), Screen::Height());

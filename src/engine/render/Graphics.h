@@ -11,10 +11,13 @@ struct Statistics {
     int drawCalls = 0;
 };
 
-/// Draws every camera into its texture or into the screen's framebuffer, which is cleared to black when there is no
-/// such camera. Leaves that framebuffer bound with a viewport of the whole screen, and with depth test, culling,
-/// scissor and blending off, ready for the interface.
+/// Draws every camera into its texture or, for the screen, into a picture that `ShowPicture` puts on the screen. A
+/// software renderer may go on filling in the picture until then.
 void DrawCameras();
+/// Puts the picture of the screen's cameras on the screen, or black where there is no such camera. Leaves the
+/// screen's framebuffer bound with a viewport of the whole screen, and with depth test, culling, scissor and blending
+/// off, ready for the interface.
+void ShowPicture();
 /// What has been drawn to the screen so far.
 Bitmap ReadScreen();
 /// Waits until the frame has really been drawn.

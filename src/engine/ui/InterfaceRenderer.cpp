@@ -118,13 +118,17 @@ struct InterfaceRenderer::Backend {
 InterfaceRenderer::InterfaceRenderer() : backend(std::make_unique<Backend>()) {}
 InterfaceRenderer::~InterfaceRenderer() = default;
 
-void InterfaceRenderer::Draw() {
+void InterfaceRenderer::Prepare() {
     glActiveTexture(GL_TEXTURE0);
     backend->Paint();
     if (backend->painter.glyphs.IsFull()) {
         backend->painter.glyphs.Clear();
         backend->Paint();
     }
+}
+
+void InterfaceRenderer::Draw() {
+    glActiveTexture(GL_TEXTURE0);
     if (!backend->painter.indices.empty()) backend->Submit();
 }
 

@@ -10,7 +10,9 @@ public:
     InterfaceRenderer();
     ~InterfaceRenderer();
 
-    /// Into the bound framebuffer, which has the screen's size.
+    /// Lays out every canvas for `Draw`.
+    void Prepare();
+    /// What `Prepare` laid out, into the bound framebuffer, which has the screen's size.
     void Draw();
 
 private:
