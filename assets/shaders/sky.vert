@@ -1,13 +1,14 @@
-// One triangle that covers the view, at the far plane.
+// At the far plane; the corners are on the screen, from -1 to 1.
 
 uniform vec3 viewForward;
 uniform vec3 toRightEdge;
 uniform vec3 toTopEdge;
 
+layout(location = 0) in vec2 corner;
+
 out vec3 viewRay;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
     viewRay = viewForward + toRightEdge * corner.x + toTopEdge * corner.y;
     gl_Position = vec4(corner, 1.0, 1.0);
 }

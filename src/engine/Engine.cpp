@@ -112,8 +112,9 @@ void Engine::Draw() {
     if (!systems->interfaceRenderer) systems->interfaceRenderer = std::make_unique<InterfaceRenderer>();
     Graphics::DrawCameras();
     systems->interfaceRenderer->Prepare();
-    Graphics::ShowPicture();
+    Graphics::BeginInterface();
     systems->interfaceRenderer->Draw();
+    Graphics::ShowPicture();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -29,7 +29,7 @@ Skyline::Arc Skyline::ArcOf(const std::array<Vec3, 4>& corners) const {
 void Skyline::Add(const Occluders::Box& box) {
     const float rise = box.base.y + box.size.y - eye.y;
     const Vec3 toBox = Flat(box.base - eye);
-    if (rise <= 0 || Length(toBox) > kRings * kRingWidth) return;
+    if (rise <= 0 || Length(toBox) > kReach) return;
     const Vec3 along = HeadingDirection(box.heading), across = Cross(kUp, along);
     const Vec3 half = box.size * 0.5f;
     constexpr float kClearance = 1;  // The near plane may cut into a wall closer than this.
@@ -46,6 +46,12 @@ void Skyline::Add(const Occluders::Box& box) {
         float& slope = slopes[ring][i % kDirections];
         slope = std::max(slope, rise / farthest);
     }
+}
+
+float Skyline::HidingSlope(float heading) const {
+    if (slopes.empty()) return 0;
+    const int direction = static_cast<int>(Repeat(heading, 360) * (kDirections / 360.f)) % kDirections;
+    return slopes.back()[direction];
 }
 
 bool Skyline::Hides(const Bounds& box) const {

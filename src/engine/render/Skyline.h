@@ -15,11 +15,18 @@ public:
     explicit Skyline(Vec3 viewer);
 
     bool Hides(const Bounds& box) const;
+    /// Whether any building stands near enough to count.
+    bool IsEmpty() const { return slopes.empty(); }
+    /// The rise over distance below which buildings hide all that lies beyond them, at this compass heading.
+    float HidingSlope(float heading) const;
+
+    /// How far the buildings are taken in, and the ground is taken to be solid.
+    static constexpr float kReach = 200;
 
 private:
     static constexpr int kDirections = 720;
     static constexpr int kRings = 20;
-    static constexpr float kRingWidth = 10;
+    static constexpr float kRingWidth = kReach / kRings;
 
     /// Compass directions, in units of one table entry; they may run beyond the table and wrap.
     struct Arc {

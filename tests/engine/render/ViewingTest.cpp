@@ -45,6 +45,19 @@ TEST_F(ViewingTest, BuildingsHideOnlyWhatIsWhollyBehindThem) {
     EXPECT_FALSE(Skyline({0, 30, 0}).Hides(Bounds::FromCenter({0, 1, 80}, Vec3{2}))) << "seen from above the roofs";
 }
 
+TEST_F(ViewingTest, TheSkyIsHiddenOnlyBelowTheRoofs) {
+    EXPECT_TRUE(Skyline({0, 2, 0}).IsEmpty());
+    // A roof 8 m above the eye, 26 to 34 m due north.
+    SceneObject::Create("House").Add<Occluders>().boxes = {{{0, 0, 30}, {12, 10, 8}}};
+    const Skyline skyline({0, 2, 0});
+
+    EXPECT_GT(skyline.HidingSlope(0), 0);
+    EXPECT_LE(skyline.HidingSlope(0), 8.f / 34) << "no higher than the far edge of the roof";
+    EXPECT_GT(skyline.HidingSlope(-5), 0) << "compass directions wrap around";
+    EXPECT_EQ(skyline.HidingSlope(-5), skyline.HidingSlope(355));
+    EXPECT_EQ(skyline.HidingSlope(90), 0) << "open to the east";
+}
+
 TEST_F(ViewingTest, ParticlesFollowTheirRateAndOutliveTheirEmission) {
     ParticleSystem& smoke = SceneObject::Create("Smoke").Add<ParticleSystem>();
     smoke.rate = 20;

@@ -109,7 +109,9 @@ void CameraPass::Draw(int width, int height) {
     Clear(width, height);
     painter.Draw(direct.opaque);
     painter.Draw(mirrored.opaque);
-    if (view.camera.clear == Camera::Clear::Sky) Sky::Draw(view);
+    // The sky in a reflection lies below the horizon.
+    const bool reflects = !mirrored.opaque.empty() || !mirrored.blended.empty();
+    if (view.camera.clear == Camera::Clear::Sky) Sky::Draw(view, skyline && !reflects ? &*skyline : nullptr);
     painter.Draw(mirrored.blended);
     painter.Draw(direct.blended);
     DrawDebugLines();

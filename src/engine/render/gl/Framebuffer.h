@@ -11,6 +11,7 @@ public:
     ~Framebuffer();
 
     bool Matches(int pixelsAcross, int pixelsDown, int sampleCount) const;
+    bool HasSize(int pixelsAcross, int pixelsDown) const { return width == pixelsAcross && height == pixelsDown; }
     void Bind() const;
     /// Stretches the picture over the screen.
     void CopyToScreen(int screenWidth, int screenHeight);

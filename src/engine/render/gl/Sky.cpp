@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "engine/core/Random.h"
 
 namespace tarnhill::Sky {
@@ -9,6 +11,10 @@ namespace {
 
 constexpr int kNoiseSide = 256;
 constexpr float kCloudDriftPerSecond = 0.0008f;
+/// How far below the edge of what hides the sky it is still drawn, for rounding.
+constexpr float kEdgeMargin = 0.4f * kDegToRad;
+/// Steeper than this, up or down, the view is covered whole.
+constexpr float kSteepest = 64 * kDegToRad;
 
 /// Adds random heights at `cells` by `cells` points, smoothly joined.
 void AddOctave(std::vector<float>& heights, int cells, float weight, RandomStream& random) {
@@ -37,6 +43,52 @@ Bitmap PaintNoise() {
     return noise;
 }
 
+/// A direction at this compass heading and this angle above the horizon, in radians.
+Vec3 DirectionAt(float heading, float elevation) {
+    return HeadingDirection(heading) * std::cos(elevation) + kUp * std::sin(elevation);
+}
+
+/// Corners on the screen of triangles that cover where the sky may show: for each degree of compass heading in
+/// view, everything above the buildings that `skyline` knows, or above the ground, which it takes to be solid. Empty
+/// where the view looks too steeply to work that out.
+std::vector<Vec2> OpenSky(const View& view, const Skyline& skyline) {
+    if (skyline.IsEmpty() || view.eye.y < 0.5f) return {};
+    const float halfHeight = std::tan(view.camera.fieldOfView * kDegToRad / 2);
+    const Vec3 toRight = view.right * (halfHeight * view.camera.Aspect()), toTop = view.up * halfHeight;
+    const float ahead = Heading(view.forward);
+    float left = 0, right = 0, top = -kPi / 2;
+    for (float x : {-1.f, 0.f, 1.f}) {
+        for (float y : {-1.f, 1.f}) {
+            const Vec3 ray = Normalized(view.forward + toRight * x + toTop * y);
+            if (std::abs(ray.y) > std::sin(kSteepest)) return {};
+            const float offset = DeltaAngle(ahead, Heading(ray));
+            left = std::min(left, offset);
+            right = std::max(right, offset);
+            top = std::max(top, std::asin(ray.y));
+        }
+    }
+    top += 3 * kDegToRad;
+    const float belowGround = std::atan(-view.eye.y / Skyline::kReach);
+    std::vector<Vec2> corners;
+    const auto add = [&](float heading, float elevation) {
+        const Vec4 clip = view.viewProjection * Vec4(view.eye + DirectionAt(heading, elevation), 1);
+        if (clip.w <= 0.05f) return false;
+        corners.push_back(Vec2(clip) / clip.w);
+        return true;
+    };
+    for (float heading = std::floor(ahead + left) - 1; heading < ahead + right + 1; ++heading) {
+        // Each degree is two entries of the skyline; the lower holds for both.
+        const float slope = std::min(skyline.HidingSlope(heading + 0.25f), skyline.HidingSlope(heading + 0.75f));
+        const float bottom = (slope > 0 ? std::atan(slope) : belowGround) - kEdgeMargin;
+        // A little overlap, so that no pixel between two columns is lost.
+        const float from = heading - 0.05f, to = heading + 1.05f;
+        for (auto [h, e] : {std::pair{from, bottom}, {to, bottom}, {from, top}, {from, top}, {to, bottom}, {to, top}}) {
+            if (!add(h, e)) return {};
+        }
+    }
+    return corners;
+}
+
 }  // namespace
 
 const Texture& Noise() {
@@ -54,7 +106,7 @@ void SetUniforms(GlProgram& program, const Lighting& lighting) {
     program.Set("horizonColor", lighting.horizonColor);
 }
 
-void Draw(const View& view) {
+void Draw(const View& view, const Skyline* skyline) {
     const Lighting& lighting = view.lighting;
     const float halfHeight = std::tan(view.camera.fieldOfView * kDegToRad / 2);
     GlProgram& program = GlProgram::Get("sky", lighting.stars > 0 ? "STARS" : "");
@@ -69,10 +121,27 @@ void Draw(const View& view) {
     program.Set("sunDisc", lighting.sunDisc);
     program.Set("stars", lighting.stars);
     glBindTexture(GL_TEXTURE_2D, Noise().GlName());
-    glBindVertexArray(0);
+
+    std::vector<Vec2> corners = skyline ? OpenSky(view, *skyline) : std::vector<Vec2>{};
+    if (corners.empty()) corners = {{-1, -1}, {3, -1}, {-1, 3}};
+    // Never deleted: the context may be gone by the time that statics are.
+    static const auto [vertexArray, buffer] = [] {
+        GLuint names[2];
+        glGenVertexArrays(1, &names[0]);
+        glGenBuffers(1, &names[1]);
+        glBindVertexArray(names[0]);
+        glBindBuffer(GL_ARRAY_BUFFER, names[1]);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+        return std::pair{names[0], names[1]};
+    }();
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
     glDepthMask(GL_FALSE);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
     glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 }  // namespace tarnhill::Sky
