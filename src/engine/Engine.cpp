@@ -112,9 +112,8 @@ void Engine::Draw() {
     if (!systems->interfaceRenderer) systems->interfaceRenderer = std::make_unique<InterfaceRenderer>();
     Graphics::DrawCameras();
     systems->interfaceRenderer->Prepare();
-    Graphics::BeginInterface();
-    systems->interfaceRenderer->Draw();
     Graphics::ShowPicture();
+    systems->interfaceRenderer->Draw();
 }
 
 void Engine::SetPaused(bool paused) {

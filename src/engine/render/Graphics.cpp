@@ -111,29 +111,18 @@ void DrawCameras() {
     glFlush();
 }
 
-void BeginInterface() {
-    Framebuffer*& picture = Kept().picture;
-    if (picture && picture->HasSize(Screen::Width(), Screen::Height())) {
-        picture->Bind();
+void ShowPicture() {
+    if (Framebuffer* picture = std::exchange(Kept().picture, nullptr)) {
+        picture->CopyToScreen(Screen::Width(), Screen::Height());
     } else {
-        if (Framebuffer* stretched = std::exchange(picture, nullptr)) {
-            stretched->CopyToScreen(Screen::Width(), Screen::Height());
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glDisable(GL_DEPTH_TEST);
-}
-
-void ShowPicture() {
-    if (Framebuffer* picture = std::exchange(Kept().picture, nullptr))
-        picture->CopyToScreen(Screen::Width(), Screen::Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap ReadScreen() {

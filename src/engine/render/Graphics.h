@@ -14,12 +14,9 @@ struct Statistics {
 /// Draws every camera into its texture or, for the screen, into a picture that `ShowPicture` puts on the screen. A
 /// software renderer may go on filling in the picture until then.
 void DrawCameras();
-/// Binds what the interface is drawn on, with a viewport of the whole screen, and with depth test, culling, scissor
-/// and blending off. Where the picture of the screen's cameras has the screen's size, that is the picture itself,
-/// which a software renderer may still be filling in. Otherwise it is the screen, with the picture stretched over it,
-/// or black where there is no such camera.
-void BeginInterface();
-/// Puts the picture, with the interface on it, on the screen.
+/// Puts the picture of the screen's cameras on the screen, or black where there is no such camera. Leaves the
+/// screen's framebuffer bound with a viewport of the whole screen, and with depth test, culling, scissor and blending
+/// off, ready for the interface.
 void ShowPicture();
 /// What has been drawn to the screen so far.
 Bitmap ReadScreen();

@@ -38,13 +38,13 @@ Framebuffer::~Framebuffer() {
 }
 
 bool Framebuffer::Matches(int pixelsAcross, int pixelsDown, int sampleCount) const {
-    return HasSize(pixelsAcross, pixelsDown) && samples == sampleCount;
+    return width == pixelsAcross && height == pixelsDown && samples == sampleCount;
 }
 
 void Framebuffer::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
 void Framebuffer::CopyTo(unsigned target, int targetWidth, int targetHeight) const {
-    const bool stretched = !HasSize(targetWidth, targetHeight);
+    const bool stretched = targetWidth != width || targetHeight != height;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glBlitFramebuffer(0, 0, width, height, 0, 0, targetWidth, targetHeight, GL_COLOR_BUFFER_BIT,
                       stretched ? GL_LINEAR : GL_NEAREST);
@@ -52,7 +52,7 @@ void Framebuffer::CopyTo(unsigned target, int targetWidth, int targetHeight) con
 
 void Framebuffer::CopyToScreen(int screenWidth, int screenHeight) {
     // Samples can be resolved straight onto the screen only if it has the same size and format.
-    if (HasSize(screenWidth, screenHeight) && !resolvedFramebuffer) {
+    if (width == screenWidth && height == screenHeight && !resolvedFramebuffer) {
         Bind();
         CopyTo(0, width, height);
         if (glGetError() == GL_NO_ERROR) return;

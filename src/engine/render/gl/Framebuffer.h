@@ -11,7 +11,6 @@ public:
     ~Framebuffer();
 
     bool Matches(int pixelsAcross, int pixelsDown, int sampleCount) const;
-    bool HasSize(int pixelsAcross, int pixelsDown) const { return width == pixelsAcross && height == pixelsDown; }
     void Bind() const;
     /// Stretches the picture over the screen.
     void CopyToScreen(int screenWidth, int screenHeight);
