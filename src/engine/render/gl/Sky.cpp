@@ -43,6 +43,17 @@ Bitmap PaintNoise() {
     return noise;
 }
 
+/// From the middle of the view to its right and top edges, one unit ahead.
+struct Edges {
+    Vec3 toRight;
+    Vec3 toTop;
+};
+
+Edges EdgesOf(const View& view) {
+    const float halfHeight = std::tan(view.camera.fieldOfView * kDegToRad / 2);
+    return {view.right * (halfHeight * view.camera.Aspect()), view.up * halfHeight};
+}
+
 /// A direction at this compass heading and this angle above the horizon, in radians.
 Vec3 DirectionAt(float heading, float elevation) {
     return HeadingDirection(heading) * std::cos(elevation) + kUp * std::sin(elevation);
@@ -53,8 +64,7 @@ Vec3 DirectionAt(float heading, float elevation) {
 /// where the view looks too steeply to work that out.
 std::vector<Vec2> OpenSky(const View& view, const Skyline& skyline) {
     if (skyline.IsEmpty() || view.eye.y < 0.5f) return {};
-    const float halfHeight = std::tan(view.camera.fieldOfView * kDegToRad / 2);
-    const Vec3 toRight = view.right * (halfHeight * view.camera.Aspect()), toTop = view.up * halfHeight;
+    const auto [toRight, toTop] = EdgesOf(view);
     const float ahead = Heading(view.forward);
     float left = 0, right = 0, top = -kPi / 2;
     for (float x : {-1.f, 0.f, 1.f}) {
@@ -108,13 +118,13 @@ void SetUniforms(GlProgram& program, const Lighting& lighting) {
 
 void Draw(const View& view, const Skyline* skyline) {
     const Lighting& lighting = view.lighting;
-    const float halfHeight = std::tan(view.camera.fieldOfView * kDegToRad / 2);
     GlProgram& program = GlProgram::Get("sky", lighting.stars > 0 ? "STARS" : "");
     program.Use();
     SetUniforms(program, lighting);
     program.Set("viewForward", view.forward);
-    program.Set("toRightEdge", view.right * (halfHeight * view.camera.Aspect()));
-    program.Set("toTopEdge", view.up * halfHeight);
+    const Edges edges = EdgesOf(view);
+    program.Set("toRightEdge", edges.toRight);
+    program.Set("toTopEdge", edges.toTop);
     program.Set("cloudColor", lighting.cloudColor);
     program.Set("cloudCover", lighting.cloudCover);
     program.Set("cloudDrift", Repeat(Time::Now() * kCloudDriftPerSecond, 1));
