@@ -33,18 +33,35 @@ void Skyline::Add(const Occluders::Box& box) {
     const Vec3 along = HeadingDirection(box.heading), across = Cross(kUp, along);
     const Vec3 half = box.size * 0.5f;
     constexpr float kClearance = 1;  // The near plane may cut into a wall closer than this.
-    if (std::abs(Dot(toBox, across)) < half.x + kClearance && std::abs(Dot(toBox, along)) < half.z + kClearance) return;
+    const Vec2 eyeInBox{-Dot(toBox, across), -Dot(toBox, along)};
+    if (std::abs(eyeInBox.x) < half.x + kClearance && std::abs(eyeInBox.y) < half.z + kClearance) return;
 
+    // How far a sight line at this heading goes before it enters the box, if it does.
+    const auto entry = [&](float heading) {
+        const Vec3 direction = HeadingDirection(heading);
+        const Vec2 step{Dot(direction, across), Dot(direction, along)};
+        float enters = 0, leaves = kInfinity;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float extent = axis == 0 ? half.x : half.z;
+            if (std::abs(step[axis]) < 1e-6f) {
+                if (std::abs(eyeInBox[axis]) > extent) return kInfinity;
+                continue;
+            }
+            const float a = (-extent - eyeInBox[axis]) / step[axis], b = (extent - eyeInBox[axis]) / step[axis];
+            enters = std::max(enters, std::min(a, b));
+            leaves = std::min(leaves, std::max(a, b));
+        }
+        return enters <= leaves ? enters : kInfinity;
+    };
     const Vec3 x = across * half.x, z = along * half.z;
-    const std::array corners{box.base - x - z, box.base - x + z, box.base + x + z, box.base + x - z};
-    float farthest = 0;
-    for (Vec3 corner : corners) farthest = std::max(farthest, Length(Flat(corner - eye)));
-    const int ring = static_cast<int>(farthest / kRingWidth);
-    if (ring >= kRings) return;
-    const Arc arc = ArcOf(corners);
+    const Arc arc = ArcOf({box.base - x - z, box.base - x + z, box.base + x + z, box.base + x - z});
+    constexpr float kDegreesPerEntry = 360.f / kDirections;
     for (int i = static_cast<int>(std::ceil(arc.from)); i + 1 <= arc.to; ++i) {
-        float& slope = slopes[ring][i % kDirections];
-        slope = std::max(slope, rise / farthest);
+        // The box is convex, so over an entry's headings the way in is farthest at one edge or the other.
+        const float distance = std::max(entry(i * kDegreesPerEntry), entry((i + 1) * kDegreesPerEntry));
+        if (distance >= kReach) continue;
+        float& slope = slopes[static_cast<int>(distance / kRingWidth)][i % kDirections];
+        slope = std::max(slope, rise / distance);
     }
 }
 

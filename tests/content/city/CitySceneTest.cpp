@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "content/city/CityScene.h"
@@ -121,6 +122,74 @@ TEST_F(CitySceneTest, EveryMeshCanBeBuiltAndLiesWithinItsBounds) {
                     (lenient.Contains(Flat(actual.min) + kUp * promised.min.y) && lenient.Contains(actual.max)))
             << renderer->Owner().Path() << " near " << promised.Center().x << ", " << promised.Center().z;
     }
+}
+
+TEST_F(CitySceneTest, TheTownsGroundHasNoHolesAndNoGrassUnderStraightRoads) {
+    // The faces of the ground as drawn close by, in 4 m squares.
+    struct Face {
+        std::array<Vec2, 3> corners;
+        bool isTerrain;
+
+        bool Covers(Vec2 point) const {
+            const Vec2 b = corners[1] - corners[0], c = corners[2] - corners[0], p = point - corners[0];
+            const float area = b.x * c.y - b.y * c.x;
+            if (std::abs(area) < 1e-6f) return false;
+            const float u = (p.x * c.y - p.y * c.x) / area, v = (b.x * p.y - b.y * p.x) / area;
+            return u > -1e-3f && v > -1e-3f && u + v < 1 + 1e-3f;
+        }
+    };
+    constexpr float kSquare = 4;
+    const auto squareOf = [](Vec2 point) {
+        return std::pair{int(std::floor(point.x / kSquare)), int(std::floor(point.y / kSquare))};
+    };
+    std::map<std::pair<int, int>, std::vector<Face>> squares;
+    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>()) {
+        if (renderer->Owner().layer != Layers::kGround || renderer->minDistance > 0) continue;
+        const MeshData& data = renderer->mesh->Data();
+        for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+            if (renderer->materials[slot]->IsBlended()) continue;
+            for (std::size_t i = 0; i + 2 < data.slots[slot].size(); i += 3) {
+                Face face{{}, slot == kTerrain};
+                for (int k = 0; k < 3; ++k) {
+                    const Vec3 corner = data.vertices[data.slots[slot][i + k]].position;
+                    face.corners[k] = {corner.x, corner.z};
+                }
+                const auto [low, high] =
+                    std::pair{squareOf(glm::min(face.corners[0], glm::min(face.corners[1], face.corners[2]))),
+                              squareOf(glm::max(face.corners[0], glm::max(face.corners[1], face.corners[2])))};
+                for (int x = low.first; x <= high.first; ++x) {
+                    for (int z = low.second; z <= high.second; ++z) squares[{x, z}].push_back(face);
+                }
+            }
+        }
+    }
+    const auto isCovered = [&](Vec2 point, bool byTerrain) {
+        return std::ranges::any_of(squares[squareOf(point)], [&](const Face& face) {
+            return (!byTerrain || face.isTerrain) && face.Covers(point);
+        });
+    };
+
+    const RoadNetwork& network = Roads();
+    const Rect& limits = network.limits;
+    for (float x = limits.min.x + 0.5f; x < limits.max.x; x += 1.7f) {
+        if (x > network.river.west - 1 && x < network.river.east + 1) continue;
+        for (float z = limits.min.y + 0.5f; z < limits.max.y; z += 1.7f) {
+            ASSERT_TRUE(isCovered({x, z}, false)) << "a hole at " << x << ", " << z;
+        }
+    }
+    int straightRoads = 0;
+    for (const Road& road : network.roads) {
+        const Polyline& centre = road.ways[0].centre;
+        const Vec3 from = centre.PointAt(0), to = centre.PointAt(centre.Length());
+        const bool isStraight = std::abs(from.x - to.x) < 0.01f || std::abs(from.z - to.z) < 0.01f;
+        if (!isStraight || centre.Points().size() > 2 || from.y != 0 || to.y != 0) continue;
+        ++straightRoads;
+        for (float along = 0; along < centre.Length(); along += 2) {
+            const Vec3 point = centre.PointAt(along, road.halfWidth - 1);
+            EXPECT_FALSE(isCovered({point.x, point.z}, true)) << road.ways[0].Name() << " at " << along;
+        }
+    }
+    EXPECT_GT(straightRoads, 20);
 }
 
 TEST_F(CitySceneTest, EveryStretchOfWaterShowsRipplesThatDrift) {

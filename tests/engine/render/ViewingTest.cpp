@@ -42,6 +42,9 @@ TEST_F(ViewingTest, BuildingsHideOnlyWhatIsWhollyBehindThem) {
     EXPECT_FALSE(hides({0, 0, 80}, {10, 40, 10})) << "a tower";
     EXPECT_FALSE(hides({30, 0, 80}, {10, 8, 10})) << "sticking out at the side";
     EXPECT_FALSE(hides({0, 0, 20}, {2, 1, 2})) << "in front";
+    // A long terrace along the east side of the street, from 5 to 65 m north.
+    SceneObject::Create("Terrace").Add<Occluders>().boxes = {{{14, 0, 35}, {12, 10, 60}}};
+    EXPECT_TRUE(Skyline({0, 2, 0}).Hides(Bounds{{30, 0, 20}, {40, 6, 30}})) << "behind its near end";
     EXPECT_FALSE(Skyline({0, 30, 0}).Hides(Bounds::FromCenter({0, 1, 80}, Vec3{2}))) << "seen from above the roofs";
 }
 
@@ -52,7 +55,8 @@ TEST_F(ViewingTest, TheSkyIsHiddenOnlyBelowTheRoofs) {
     const Skyline skyline({0, 2, 0});
 
     EXPECT_GT(skyline.HidingSlope(0), 0);
-    EXPECT_LE(skyline.HidingSlope(0), 8.f / 34) << "no higher than the far edge of the roof";
+    EXPECT_LE(skyline.HidingSlope(0), 8.f / 26) << "no higher than the near edge of the roof";
+    EXPECT_GT(skyline.HidingSlope(0), 8.f / 30);
     EXPECT_GT(skyline.HidingSlope(-5), 0) << "compass directions wrap around";
     EXPECT_EQ(skyline.HidingSlope(-5), skyline.HidingSlope(355));
     EXPECT_EQ(skyline.HidingSlope(90), 0) << "open to the east";

@@ -86,11 +86,76 @@ Color GroundColour(District district, Vec3 point) {
     return district == District::Industry ? Lerp(Colours::kDryGrass, Colours::kGravel, Noise(point, 60)) : grass;
 }
 
-void AddTownCell(Scenery& scenery, Vec3 min, Vec3 max) {
+/// The town's roads that run straight along x or z at ground level. The town's ground needn't go under them.
+class GridRoads {
+public:
+    explicit GridRoads(const RoadNetwork& roads) : network(roads) {
+        for (const Road& road : network.roads) {
+            const std::vector<Vec3>& points = road.ways[0].centre.Points();
+            if (points.size() < 2 || std::ranges::any_of(points, [](Vec3 point) { return point.y > kLevel; })) continue;
+            const Vec3 from = glm::min(points.front(), points.back()), to = glm::max(points.front(), points.back());
+            for (int axis : {0, 2}) {
+                if (std::ranges::all_of(points,
+                                        [&](Vec3 point) { return std::abs(point[axis] - from[axis]) < kLevel; }))
+                    strips.push_back({from, to, road.halfWidth});
+            }
+        }
+    }
+
+    /// How far the ground may stay back from a line along x or z without leaving a gap: half the width of the road
+    /// that runs along all of it, less an overlap, or 0 where there is no such road.
+    float SetbackAlong(Vec3 from, Vec3 to) const {
+        constexpr float kOverlap = 0.3f;
+        const int steps = std::max(1, static_cast<int>(Distance(from, to)));
+        float halfWidth = kInfinity;
+        for (int step = 0; step <= steps; ++step) {
+            const Vec3 point = Lerp(from, to, float(step) / steps);
+            const Strip* strip = StripAt(point);
+            if (strip) halfWidth = std::min(halfWidth, strip->halfWidth);
+            if (!strip && !IsInJunction(point)) return 0;
+        }
+        return halfWidth == kInfinity ? 0 : std::max(halfWidth - kOverlap, 0.f);
+    }
+
+private:
+    static constexpr float kLevel = 0.01f;
+
+    struct Strip {
+        Vec3 from, to;  ///< The ends of the centre line, least first.
+        float halfWidth;
+    };
+
+    const Strip* StripAt(Vec3 point) const {
+        const auto covers = [&](const Strip& strip) {
+            return point.x > strip.from.x - kLevel && point.x < strip.to.x + kLevel &&
+                   point.z > strip.from.z - kLevel && point.z < strip.to.z + kLevel;
+        };
+        const auto strip = std::ranges::find_if(strips, covers);
+        return strip == strips.end() ? nullptr : &*strip;
+    }
+
+    bool IsInJunction(Vec3 point) const {
+        return std::ranges::any_of(network.junctions, [&](const Junction& junction) {
+            const Vec3 offset = point - junction.position;
+            return !junction.isInterchange && junction.position.y < kLevel &&
+                   std::abs(offset.x) <= junction.halfSize.x && std::abs(offset.z) <= junction.halfSize.y;
+        });
+    }
+
+    const RoadNetwork& network;
+    std::vector<Strip> strips;
+};
+
+/// The corners are those of the cell's lines; its ground stays back under roads that run along them.
+void AddTownCell(Scenery& scenery, const GridRoads& roads, Vec3 min, Vec3 max) {
     const District district = DistrictAt((min + max) / 2.f);
-    scenery.AddSurface({min, max}, [=](MeshBuilder& mesh, Detail) {
+    const Vec3 southEast{max.x, 0, min.z}, northWest{min.x, 0, max.z};
+    const Vec3 from = min + Vec3{roads.SetbackAlong(min, northWest), 0, roads.SetbackAlong(min, southEast)};
+    const Vec3 to = max - Vec3{roads.SetbackAlong(southEast, max), 0, roads.SetbackAlong(northWest, max)};
+    if (from.x >= to.x || from.z >= to.z) return;
+    scenery.AddSurface({from, to}, [=](MeshBuilder& mesh, Detail) {
         const auto first = std::uint32_t(mesh.Slot(kTerrain).Data().vertices.size());
-        for (Vec3 corner : {min, Vec3{min.x, 0, max.z}, max, Vec3{max.x, 0, min.z}}) {
+        for (Vec3 corner : {from, Vec3{from.x, 0, to.z}, to, Vec3{to.x, 0, from.z}}) {
             mesh.Paint(GroundColour(district, corner)).AddVertex(corner, kUp);
         }
         mesh.AddTriangle(first, first + 1, first + 2);
@@ -101,6 +166,7 @@ void AddTownCell(Scenery& scenery, Vec3 min, Vec3 max) {
 /// Its cells end under roads, where a change of district doesn't show.
 void PlanTownGround(Plan& plan) {
     const RoadNetwork& network = plan.network;
+    const GridRoads roads(network);
     std::vector<float> xs{network.limits.min.x, network.limits.max.x, network.river.west, network.river.east};
     std::vector<float> zs{network.limits.min.y, network.limits.max.y, network.railway.line.PointAt(0).z};
     for (const Junction& junction : network.junctions) {
@@ -118,7 +184,7 @@ void PlanTownGround(Plan& plan) {
     for (std::size_t x = 1; x < xs.size(); ++x) {
         if (xs[x] > network.river.west && xs[x] <= network.river.east) continue;
         for (std::size_t z = 1; z < zs.size(); ++z)
-            AddTownCell(plan.scenery, {xs[x - 1], 0, zs[z - 1]}, {xs[x], 0, zs[z]});
+            AddTownCell(plan.scenery, roads, {xs[x - 1], 0, zs[z - 1]}, {xs[x], 0, zs[z]});
     }
 }
 

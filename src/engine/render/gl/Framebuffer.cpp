@@ -27,7 +27,7 @@ GLuint BindNewFramebuffer() {
 Framebuffer::Framebuffer(int pixelsAcross, int pixelsDown, int sampleCount)
     : width(pixelsAcross), height(pixelsDown), samples(sampleCount), framebuffer(BindNewFramebuffer()) {
     color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+    depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, width, height, samples);
 }
 
 Framebuffer::~Framebuffer() {
