@@ -49,6 +49,7 @@ vec3 LampLight() {
 #ifdef WEATHERED
 uniform sampler2D noise;
 uniform vec2 wetnessAndSnow;
+uniform float dampness;  // The share of its colour that a wet surface keeps.
 
 // Darkens or whitens `base`, and gives how strongly the water on it mirrors the sky.
 float Weather(inout vec3 base) {
@@ -60,7 +61,7 @@ float Weather(inout vec3 base) {
     road = max(road, clamp(6.0 * (min(base.r, base.g) - base.b) - 2.2, 0.0, 1.0));
     float cover = mix(0.78 + 0.3 * patches, clamp(patches * 1.1 - 0.3, 0.04, 0.5), road);
     base = mix(base, vec3(0.94, 0.96, 1.0), min(cover, 1.0) * level * wetnessAndSnow.y);
-    base *= 1.0 - 0.25 * wetnessAndSnow.x;
+    base *= dampness;
     float grazing = clamp(1.0 - (eye.y - worldPoint.y) / max(depth, 0.1), 0.0, 1.0);
     float puddle = clamp(patches * 7.0 - 3.6, 0.0, 1.0) * road;
     return wetnessAndSnow.x * level * grazing * grazing * (0.08 + 0.16 * road + 0.22 * puddle);

@@ -159,6 +159,19 @@ TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
     EXPECT_EQ(Seen({0, 0, 0}), kBlack);
 }
 
+TEST_F(DrawingTest, RainDarkensWeatheredWallsAsWellAsTheGround) {
+    AddFloor(Material::Ground(kGrey));
+    Add(MeshBuilder().Panel({0, 2, 0}, Vec2{4}, -kForward), Material::Ground(kGrey));
+    const Vec3 wall{0, 2, 0}, ground{0, 0, -4};
+    const Color dryWall = Seen(wall), dryGround = Seen(ground);
+    lighting.wetness = 1;
+    const Color wetWall = Seen(wall), wetGround = Seen(ground);
+    for (float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+        EXPECT_NEAR(wetWall.*channel, dryWall.*channel * 0.75f, 0.02f);
+        EXPECT_LT(wetGround.*channel, dryGround.*channel);
+    }
+}
+
 TEST_F(DrawingTest, DebugLinesShowForOneFrameAndOnlyWhenSwitchedOn) {
     camera.Owner().tag = Camera::kMainTag;
     DebugDraw::Line(-kRight, kRight, kRed);

@@ -61,6 +61,9 @@ void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh,
     const GpuMesh& gpu = mesh.Gpu();
     const Mat4& keptFrame = frames.emplace_back(frame);
     const bool receivesShadows = renderer.receiveShadows && &list == &direct;
+    // Only turning about the vertical keeps a wall a wall.
+    const bool isUpright = Distance(Vec3(frame[1]), kUp) < 1e-3f && std::abs(Length(Vec3(frame[0])) - 1) < 1e-3f &&
+                           std::abs(Length(Vec3(frame[2])) - 1) < 1e-3f;
     for (const GpuMesh::Piece& piece : gpu.Pieces()) {
         const Material& material = MaterialOf(renderer, piece.slot);
         if (material.nightOnly && view.lighting.night <= 0) continue;
@@ -68,7 +71,8 @@ void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh,
         const Bounds bounds = piece.bounds.Transformed(frame);
         const float nearest = view.DistanceTo(bounds);
         if (nearest >= view.Limit(renderer) || !IsVisible(bounds)) continue;
-        const unsigned variant = painter.VariantFor(material, bounds, receivesShadows);
+        const unsigned variant =
+            painter.VariantFor(material, bounds, receivesShadows, piece.holdsWeather || !isUpright);
         Surface surface{&gpu, &material, &keptFrame, piece.firstIndex, piece.indexCount, variant, nearest};
         surface.isFlat = bounds.Size().y < 1 && bounds.Size().x * bounds.Size().z > 25;
         if (material.IsBlended()) {
@@ -101,7 +105,7 @@ void CameraPass::DrawDebugLines() {
     const Material material{.blend = Blend::Alpha, .lit = false, .doubleSided = true, .fog = false};
     const Mat4 frame{1};
     const Surface surface{
-        &mesh, &material, &frame, 0, lines.TriangleCount() * 3, painter.VariantFor(material, {}, false)};
+        &mesh, &material, &frame, 0, lines.TriangleCount() * 3, painter.VariantFor(material, {}, false, false)};
     painter.Draw({&surface, 1});
 }
 

@@ -15,6 +15,8 @@ namespace {
 /// A piece is split while it is both larger and more detailed than this.
 constexpr float kPieceSize = 20;
 constexpr std::size_t kPieceTriangles = 160;
+/// A face whose normal rises less than this stays dry and bare in any weather, as the surface shader has it.
+constexpr float kSteepestLevel = 0.4f;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -60,10 +62,20 @@ struct Splitter {
             const Triangle triangle{corners[i], corners[i + 1], corners[i + 2]};
             if (std::ranges::max(triangle) < vertices.size()) triangles.push_back(triangle);
         }
-        if (!triangles.empty()) Add(slot, triangles);
+        // Walls go apart from what can get wet, so that they can be drawn without the weather.
+        const auto steep =
+            keepWhole ? triangles.end()
+                      : std::stable_partition(triangles.begin(), triangles.end(), [&](const Triangle& t) {
+                            return std::ranges::any_of(
+                                t, [&](std::uint32_t corner) { return vertices[corner].normal.y > kSteepestLevel; });
+                        });
+        const std::span<Triangle> all(triangles);
+        const auto levelCount = static_cast<std::size_t>(steep - triangles.begin());
+        if (levelCount > 0) Add(slot, all.first(levelCount), true);
+        if (levelCount < all.size()) Add(slot, all.subspan(levelCount), false);
     }
 
-    void Add(int slot, std::span<Triangle> triangles) {
+    void Add(int slot, std::span<Triangle> triangles, bool holdsWeather) {
         Bounds bounds;
         for (const Triangle& triangle : triangles) {
             for (std::uint32_t corner : triangle) bounds.Include(vertices[corner].position);
@@ -80,11 +92,12 @@ struct Splitter {
                 (upper == triangles.end()) || static_cast<std::size_t>(triangles.end() - upper) == triangles.size();
             const std::size_t lowerCount =
                 lopsided ? triangles.size() / 2 : triangles.size() - static_cast<std::size_t>(triangles.end() - upper);
-            Add(slot, triangles.first(lowerCount));
-            Add(slot, triangles.subspan(lowerCount));
+            Add(slot, triangles.first(lowerCount), holdsWeather);
+            Add(slot, triangles.subspan(lowerCount), holdsWeather);
             return;
         }
-        pieces.push_back({slot, static_cast<int>(indices.size()), static_cast<int>(triangles.size() * 3), bounds});
+        pieces.push_back(
+            {slot, static_cast<int>(indices.size()), static_cast<int>(triangles.size() * 3), bounds, holdsWeather});
         for (const Triangle& triangle : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
     }
 };

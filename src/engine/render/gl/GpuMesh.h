@@ -15,6 +15,8 @@ public:
         int firstIndex = 0;
         int indexCount = 0;
         Bounds bounds;
+        /// Whether any of its faces is level enough to get wet or snowy; walls and undersides aren't.
+        bool holdsWeather = true;
     };
 
     GpuMesh();

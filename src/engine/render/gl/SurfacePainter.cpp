@@ -103,7 +103,8 @@ void SurfacePainter::ChooseLamps() {
     for (auto* values : {&lamps.places, &lamps.cones, &lamps.colors}) values->resize(kMaxLamps);
 }
 
-unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows) const {
+unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows,
+                                    bool holdsWeather) const {
     unsigned variant = 0;
     if (material.texture) variant |= material.blend == Blend::Cutout ? kTextured | kCutout : kTextured;
     if (material.IsBlended()) variant |= kBlended;
@@ -116,7 +117,8 @@ unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& boun
         variant |= kShadowed;
     }
     if (material.gloss > 0 && distance < kShinyDistance) variant |= kShiny;
-    if (material.weathered && (view.lighting.wetness > 0 || view.lighting.snow > 0)) variant |= kWeathered;
+    if (material.weathered && holdsWeather && (view.lighting.wetness > 0 || view.lighting.snow > 0))
+        variant |= kWeathered;
     for (std::size_t i = lamps.reaches.size(); i-- > 0;) {
         if (lamps.reaches[i].Overlaps(bounds)) return variant | (i == 0 ? kOneLamp : kAllLamps);
     }
@@ -145,6 +147,7 @@ void SurfacePainter::SetViewUniforms(GlProgram& program) const {
     program.Set("groundAmbient", lighting.groundAmbient);
     program.Set("night", lighting.night);
     program.Set("wetnessAndSnow", Vec2{lighting.wetness, lighting.snow});
+    program.Set("dampness", Dampness());
     program.Set("fogRange", Vec2{1, -lighting.fogStart} / std::max(view.reach - lighting.fogStart, 1.f));
     program.Set("shadowMap", kShadowUnit);
     program.Set("noise", kNoiseUnit);
@@ -161,11 +164,18 @@ void SurfacePainter::SetViewUniforms(GlProgram& program) const {
     for (const auto& [name, value] : settings.globalFloats) program.Set(name, value);
 }
 
-void SurfacePainter::SetMaterial(GlProgram& program, const Material& material) const {
+float SurfacePainter::Dampness() const {
+    constexpr float kWetShade = 0.25f;
+    return 1 - kWetShade * view.lighting.wetness;
+}
+
+void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, unsigned variant) const {
     const Lighting& lighting = view.lighting;
     const bool adds = material.blend == Blend::Additive;
-    program.Set("materialColor",
-                material.color.WithAlpha(material.color.a * (material.nightOnly ? lighting.night : 1)));
+    // The shader darkens what can get wet; rain darkens a weathered wall as much.
+    const bool isDampWall = material.weathered && (variant & kLit) && !(variant & kWeathered);
+    const Color color = isDampWall ? material.color.Shaded(Dampness()) : material.color;
+    program.Set("materialColor", color.WithAlpha(material.color.a * (material.nightOnly ? lighting.night : 1)));
     program.Set("finish", Vec2{material.gloss, material.emission});
     program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
     program.Set("covers", adds ? 0.f : 1.f);
@@ -190,7 +200,7 @@ void SurfacePainter::Draw(std::span<const Surface> surfaces) {
         for (++i; i < surfaces.size() && Continues(run, surfaces[i]); ++i) run.indexCount += surfaces[i].indexCount;
         const bool switches = !program || run.variant != last.variant;
         if (switches) program = &Use(run.variant);
-        if (switches || run.material != last.material) SetMaterial(*program, *run.material);
+        if (switches || run.material != last.material) SetMaterial(*program, *run.material, run.variant);
         if (switches || run.frame != last.frame) SetFrame(*program, *run.frame);
         run.mesh->Draw(run.firstIndex, run.indexCount);
         last = run;

@@ -29,7 +29,8 @@ public:
     /// `shadowMap` may be null.
     SurfacePainter(const View& seen, const ShadowMap* shadowMap);
 
-    unsigned VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows) const;
+    /// `holdsWeather` is false for surfaces too steep to get wet or snowy, which rain only darkens.
+    unsigned VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows, bool holdsWeather) const;
     /// Afterwards depth is tested and written, and nothing is blended, culled or offset.
     void Draw(std::span<const Surface> surfaces);
 
@@ -45,7 +46,9 @@ private:
     void ChooseLamps();
     GlProgram& Use(unsigned variant);
     void SetViewUniforms(GlProgram& program) const;
-    void SetMaterial(GlProgram& program, const Material& material) const;
+    void SetMaterial(GlProgram& program, const Material& material, unsigned variant) const;
+    /// How much of its colour a weathered surface keeps in the rain.
+    float Dampness() const;
 
     const View& view;
     const ShadowMap* shadows;
