@@ -59,8 +59,10 @@ float Weather(inout vec3 base) {
     float road = clamp(4.2 - 6.0 * base.g - 30.0 * abs(base.g - 0.5 * (base.r + base.b)), 0.0, 1.0);
     // So is yellow paint, or the centre line would be lost.
     road = max(road, clamp(6.0 * (min(base.r, base.g) - base.b) - 2.2, 0.0, 1.0));
+#ifdef SNOWY
     float cover = mix(0.78 + 0.3 * patches, clamp(patches * 1.1 - 0.3, 0.04, 0.5), road);
     base = mix(base, vec3(0.94, 0.96, 1.0), min(cover, 1.0) * level * wetnessAndSnow.y);
+#endif
     base *= dampness;
     float grazing = clamp(1.0 - (eye.y - worldPoint.y) / max(depth, 0.1), 0.0, 1.0);
     float puddle = clamp(patches * 7.0 - 3.6, 0.0, 1.0) * road;

@@ -2,7 +2,7 @@
 // vertex, and a variant carries only what it needs to the pixels.
 //   LIT           sun and ambient light       TEXTURED, CUTOUT   a texture, and holes in it
 //   SHADOWED      reads the shadow map        LIGHTS=n           n spot or point lights, for each pixel
-//   SHINY         reflections for each pixel  WEATHERED          wet or snowy
+//   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
 //   BLENDED       alpha counts                BILLBOARD          halos that face the camera
 
 #include "atmosphere.glsl"

@@ -154,8 +154,10 @@ TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
     SceneObject& lamp = SceneObject::Create("Lamp");
     lamp.SetPose({{4, 4, 0}, Euler(90, 0, 0)});
     lamp.Add<Light>();
+    Add(MeshBuilder().Box({5, 0.5f, 0}, Vec3{1}), Material::Lit(kGrey));
     EXPECT_EQ(Seen({-5, 1, 0}), kGreen);
     EXPECT_GT(Seen({4, 0, 0}).r, 0.3f);
+    EXPECT_GT(Seen({5, 1, 0}).r, 0.1f) << "inside the cone, off its axis";
     EXPECT_EQ(Seen({0, 0, 0}), kBlack);
 }
 

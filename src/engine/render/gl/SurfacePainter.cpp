@@ -22,9 +22,10 @@ enum Feature : unsigned {
     kWeathered = 1 << 7,
     kOneLamp = 1 << 8,
     kAllLamps = 1 << 9,
+    kSnowy = 1 << 10,
 };
-constexpr const char* kFeatureNames[] = {"LIT",      "TEXTURED", "CUTOUT",    "BLENDED",  "BILLBOARD",
-                                         "SHADOWED", "SHINY",    "WEATHERED", "LIGHTS=1", "LIGHTS=3"};
+constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT",   "BLENDED",  "BILLBOARD", "SHADOWED",
+                                         "SHINY", "WEATHERED", "LIGHTS=1", "LIGHTS=3", "SNOWY"};
 
 enum TextureUnit { kPictureUnit, kShadowUnit, kNoiseUnit };
 
@@ -38,10 +39,11 @@ std::string DefinesOf(unsigned variant) {
     return defines;
 }
 
+bool IsSpot(const Light& light) { return light.kind == Light::Kind::Spot && light.spotAngle <= 150; }
+
 Bounds ReachOf(const Light& light) {
     const SceneObject& lamp = light.Owner();
-    if (light.kind == Light::Kind::Point || light.spotAngle > 150)
-        return Bounds::FromCenter(lamp.Position(), Vec3{light.range * 2});
+    if (!IsSpot(light)) return Bounds::FromCenter(lamp.Position(), Vec3{light.range * 2});
     const float half = light.range * std::sin(light.spotAngle * kDegToRad / 2);
     return Bounds{{-half, -half, 0}, {half, half, light.range}}.Transformed(Compose(lamp.Position(), lamp.Rotation()));
 }
@@ -98,9 +100,23 @@ void SurfacePainter::ChooseLamps() {
         lamps.places.emplace_back(light->Owner().Position(), 1 / (light->range * light->range));
         lamps.cones.push_back(ConeOf(*light));
         lamps.colors.emplace_back(color.r, color.g, color.b, 1);
-        lamps.reaches.push_back(ReachOf(*light));
+        lamps.reaches.push_back({ReachOf(*light), light->Owner().Position(), light->Owner().Forward()});
+        Reach& reach = lamps.reaches.back();
+        if (IsSpot(*light)) {
+            reach.cosine = std::cos(light->spotAngle * kDegToRad / 2);
+            reach.sine = std::sin(light->spotAngle * kDegToRad / 2);
+        }
     }
     for (auto* values : {&lamps.places, &lamps.cones, &lamps.colors}) values->resize(kMaxLamps);
+}
+
+bool SurfacePainter::Reach::Touches(const Bounds& bounds) const {
+    if (!box.Overlaps(bounds)) return false;
+    // A spot lights nothing outside its cone. Seen from the apex, a ball round the bounds lies wholly outside when it
+    // is farther from the cone's side than its radius.
+    const Vec3 offset = bounds.Center() - apex;
+    const float along = Dot(offset, direction), across = Length(offset - direction * along);
+    return across * cosine - along * sine <= Length(bounds.Extents());
 }
 
 unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& bounds, bool receivesShadows,
@@ -118,9 +134,9 @@ unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& boun
     }
     if (material.gloss > 0 && distance < kShinyDistance) variant |= kShiny;
     if (material.weathered && holdsWeather && (view.lighting.wetness > 0 || view.lighting.snow > 0))
-        variant |= kWeathered;
+        variant |= view.lighting.snow > 0 ? kWeathered | kSnowy : kWeathered;
     for (std::size_t i = lamps.reaches.size(); i-- > 0;) {
-        if (lamps.reaches[i].Overlaps(bounds)) return variant | (i == 0 ? kOneLamp : kAllLamps);
+        if (lamps.reaches[i].Touches(bounds)) return variant | (i == 0 ? kOneLamp : kAllLamps);
     }
     return variant;
 }

@@ -37,10 +37,19 @@ public:
 private:
     static constexpr std::size_t kMaxLamps = 3;
 
+    /// Where a lamp can shine.
+    struct Reach {
+        Bounds box;
+        Vec3 apex;
+        Vec3 direction;
+        float cosine = -1, sine = 0;  ///< Of half the cone's angle; a point light's covers all round.
+
+        bool Touches(const Bounds& bounds) const;
+    };
     /// In the layout of the shader's arrays.
     struct Lamps {
         std::vector<Vec4> places, cones, colors;
-        std::vector<Bounds> reaches;
+        std::vector<Reach> reaches;
     };
 
     void ChooseLamps();
