@@ -110,6 +110,8 @@ Routine RewardInterface::AwaitClock() {
     ShowRewardScreen();
 }
 
+// The back key is left to the back-key service alone: forwarding it here as well would run the back action twice for
+// one press, closing the win panel and the screen together.
 void RewardInterface::OnFrame() {
     if (!TimeRemainingPanel->ActiveInHierarchy()) return;
     const TimeSpan remaining = RewardSystem::instance->GetRemainingTime();
