@@ -66,6 +66,19 @@ TEST_F(GiftsTest, AGiftIsClaimedDoubledAndSkippedToOnce) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 900);
 }
 
+TEST_F(GiftsTest, TheScreensOwnBackClosesTheWinAndThenTheScreen) {
+    Boot();
+    OpenGifts();
+    player.Tap("Box_red");
+    player.Tap("Back");
+    player.Expect("Next free gift in");
+    player.Tap("Back");
+    player.WaitFor("Tarnhill_Menu");
+    EXPECT_FALSE(Scenes::IsLoaded("Rewards"));
+    player.Tap("GiftsTab");
+    player.WaitFor("Rewards");
+}
+
 TEST_F(GiftsTest, TheWaitEndsOnTheOpenScreenAndTheMarkerFollowsTheGift) {
     Boot();
     const auto markerShows = [this] {
