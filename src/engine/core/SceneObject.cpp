@@ -57,8 +57,7 @@ void SceneObject::KeepAcrossLoads() { MoveToScene(World::Get().KeptScene()); }
 void SceneObject::MoveToScene(Scene& target) {
     SetParent(nullptr);
     if (scene == &target) return;
-    std::erase(scene->roots, this);
-    target.roots.push_back(this);
+    target.roots.push_back(Detach());
     for (SceneObject* object : Subtree()) object->scene = &target;
 }
 
@@ -75,7 +74,7 @@ void SceneObject::RefreshActivity() {
     std::vector<Component*> affected;
     for (SceneObject* object : Subtree(Search::Active)) {
         object->activeInHierarchy = active;
-        affected.insert(affected.end(), object->components.begin(), object->components.end());
+        std::ranges::copy(object->Components(), std::back_inserter(affected));
     }
     World& world = World::Get();
     if (!active) {
@@ -85,10 +84,10 @@ void SceneObject::RefreshActivity() {
     for (Component* component : affected) world.Refresh(*component);
 }
 
-void SceneObject::Adopt(Component* component) {
-    components.push_back(component);
+void SceneObject::Adopt(std::unique_ptr<Component> component) {
+    Component& adopted = *components.emplace_back(std::move(component));
     NoteStructureChanged();
-    World::Get().Attach(*component, *this);
+    World::Get().Attach(adopted, *this);
 }
 
 std::uint32_t SceneObject::StructureVersion() { return structureVersion; }
@@ -109,7 +108,17 @@ SceneObject& SceneObject::Child(int index) const {
     return *children[index];
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const { return parent ? parent->children : scene->roots; }
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+    return parent ? parent->children : scene->roots;
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    std::vector<std::unique_ptr<SceneObject>>& siblings = Siblings();
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
+    std::unique_ptr<SceneObject> self = std::move(*place);
+    siblings.erase(place);
+    return self;
+}
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     if (newParent == parent) return;
@@ -117,13 +126,13 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     const Pose pose = GetPose();
     const Vec3 scale = WorldScale();
 
-    std::erase(Siblings(), this);
+    std::unique_ptr<SceneObject> self = Detach();
     parent = newParent;
     NoteStructureChanged();
     if (parent && parent->scene != scene) {
         for (SceneObject* object : Subtree()) object->scene = parent->scene;
     }
-    Siblings().push_back(this);
+    Siblings().push_back(std::move(self));
 
     MarkWorldStale();
     if (keepWorldPose) {
@@ -135,13 +144,14 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
 }
 
 int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+    return static_cast<int>(std::ranges::find(Siblings(), this, &std::unique_ptr<SceneObject>::get) -
+                            Siblings().begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    std::vector<SceneObject*>& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    std::unique_ptr<SceneObject> self = Detach();
+    std::vector<std::unique_ptr<SceneObject>>& siblings = Siblings();
+    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
@@ -150,7 +160,7 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    for (SceneObject* child : children) {
+    for (SceneObject* child : Children()) {
         if (child->name != path.substr(0, slash)) continue;
         if (SceneObject* match = slash == path.npos ? child : child->Find(path.substr(slash + 1))) return match;
     }
@@ -158,7 +168,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const {
-    for (SceneObject* child : children) {
+    for (SceneObject* child : Children()) {
         if (SceneObject* match = child->name == descendantName ? child : child->FindDescendant(descendantName)) {
             return match;
         }
@@ -180,9 +190,9 @@ std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + n
 void SceneObject::MarkWorldStale() {
     if (std::exchange(worldIsStale, true)) return;
     if (transformIsWatched) {
-        for (Component* component : components) component->OnTransformChanged();
+        for (const std::unique_ptr<Component>& component : components) component->OnTransformChanged();
     }
-    for (SceneObject* child : children) child->MarkWorldStale();
+    for (const std::unique_ptr<SceneObject>& child : children) child->MarkWorldStale();
 }
 
 void SceneObject::UpdateWorld() const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Borrowed.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -50,15 +51,16 @@ public:
     /// set first. Anywhere else `OnCreate` has run by the time this returns.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        T* component = new T(std::forward<Args>(args)...);
-        Adopt(component);
-        return *component;
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Adopt(std::move(component));
+        return added;
     }
     /// The first component that is a `T` (any base class or interface will do), or null.
     template <class T>
     T* Get() const {
-        for (Component* component : components) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+        for (const std::unique_ptr<Component>& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) return match;
         }
         return nullptr;
     }
@@ -73,7 +75,7 @@ public:
     template <class T>
     T* GetInChildren(Search search = Search::Active) const {
         if (T* match = Get<T>()) return match;
-        for (SceneObject* child : children) {
+        for (const std::unique_ptr<SceneObject>& child : children) {
             if (search == Search::Active && !child->activeSelf) continue;
             if (T* match = child->GetInChildren<T>(search)) return match;
         }
@@ -83,8 +85,8 @@ public:
     std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
         std::vector<T*> matches;
         for (SceneObject* object : Subtree(search)) {
-            for (Component* component : object->components) {
-                if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+            for (const std::unique_ptr<Component>& component : object->components) {
+                if (T* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
             }
         }
         return matches;
@@ -95,7 +97,8 @@ public:
         T* match = Get<T>();
         return match || !parent ? match : parent->GetInParent<T>();
     }
-    const std::vector<Component*>& Components() const { return components; }
+    /// For use that doesn't own them; a view that follows the list.
+    Borrowed<Component> Components() const { return Borrowed(components); }
     /// Differs from its earlier values once any object may have gained or lost a component or changed parent; for
     /// caches of lookups such as `GetInParent`.
     static std::uint32_t StructureVersion();
@@ -104,8 +107,8 @@ public:
 
     SceneObject* Parent() const { return parent; }
     SceneObject& Root();
-    /// Iterate over a copy when the loop adds or moves children.
-    const std::vector<SceneObject*>& Children() const { return children; }
+    /// A view that follows the list: iterate over a `Copy` when the loop adds or moves children.
+    Borrowed<SceneObject> Children() const { return Borrowed(children); }
     /// Throws when there is no such child.
     SceneObject& Child(int index) const;
     int ChildCount() const { return static_cast<int>(children.size()); }
@@ -174,22 +177,26 @@ public:
 private:
     friend class Scene;
     friend class World;
+    friend struct std::default_delete<SceneObject>;
 
     SceneObject(std::string objectName, Scene& home);
     ~SceneObject() override;
 
-    void Adopt(Component* component);
+    void Adopt(std::unique_ptr<Component> component);
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     static void NoteStructureChanged();
-    std::vector<SceneObject*>& Siblings() const;
+    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    /// Takes the object out of its parent's or its scene's list, for a new owner to hold.
+    std::unique_ptr<SceneObject> Detach();
     void RefreshActivity();
     void MarkWorldStale();
     void UpdateWorld() const;
 
     Scene* scene;
     SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;  ///< Owned.
-    std::vector<Component*> components;  ///< Owned.
+    std::vector<std::unique_ptr<SceneObject>> children;
+    /// Until the end of the frame in which they are destroyed; `World` then takes them out and deletes them.
+    std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;

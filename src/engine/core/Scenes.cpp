@@ -146,8 +146,8 @@ Event<const std::string&>& OnUnloaded() {
 }
 
 std::vector<SceneObject*> AllRoots() {
-    std::vector<SceneObject*> roots = World::Get().KeptScene().Roots();
-    for (const Scene* scene : Loaded()) roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
+    std::vector<SceneObject*> roots = World::Get().KeptScene().Roots().Copy();
+    for (const Scene* scene : Loaded()) std::ranges::copy(scene->Roots(), std::back_inserter(roots));
     return roots;
 }
 

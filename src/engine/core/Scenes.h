@@ -17,7 +17,8 @@ public:
     explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
 
     const std::string& Name() const { return name; }
-    const std::vector<SceneObject*>& Roots() const { return roots; }
+    /// A view that follows the list, as `SceneObject::Children` is.
+    Borrowed<SceneObject> Roots() const { return Borrowed(roots); }
     SceneObject& Add(std::string objectName, Vec3 position = {}, Quat rotation = {});
 
 private:
@@ -25,7 +26,7 @@ private:
     friend class World;
 
     std::string name;
-    std::vector<SceneObject*> roots;  ///< Owned.
+    std::vector<std::unique_ptr<SceneObject>> roots;
 };
 
 enum class LoadMode { Single, Additive };

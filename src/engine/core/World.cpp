@@ -23,6 +23,8 @@ std::vector<SceneObject*> ObjectsUnder(const std::vector<Ref<SceneObject>>& root
     return objects;
 }
 
+std::vector<Ref<SceneObject>> RootsOf(const Scene& scene) { return {scene.Roots().begin(), scene.Roots().end()}; }
+
 std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
     std::vector<Component*> components;
     for (SceneObject* object : objects) std::ranges::copy(object->Components(), std::back_inserter(components));
@@ -46,7 +48,7 @@ World::~World() {
     // The services that are kept across loads go last, since scenes lean on them as they close.
     while (!scenes.empty() || !kept.roots.empty()) {
         RemoveScenes(Scenes::Loaded());
-        DestroyObjects({kept.roots.begin(), kept.roots.end()});
+        DestroyObjects(RootsOf(kept));
     }
     scheduler.Sweep();
     theWorld = nullptr;
@@ -141,7 +143,7 @@ void World::RemoveScenes(const std::vector<Scene*>& leaving) {
     // Repeated, because a closing component may leave a new object behind.
     while (true) {
         std::vector<Ref<SceneObject>> roots;
-        for (Scene* scene : leaving) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+        for (const Scene* scene : leaving) std::ranges::copy(RootsOf(*scene), std::back_inserter(roots));
         if (roots.empty()) break;
         DestroyObjects(roots);
     }
@@ -209,8 +211,8 @@ void World::RefreshDoom(SceneObject& object) {
     const bool doomed = (object.parent && object.parent->doomed) || Holds(doomedObjects, &object);
     if (doomed == object.doomed) return;
     object.doomed = doomed;
-    for (Component* component : object.components) component->doomed = doomed || Holds(doomedComponents, component);
-    for (SceneObject* child : object.children) RefreshDoom(*child);
+    for (Component* component : object.Components()) component->doomed = doomed || Holds(doomedComponents, component);
+    for (SceneObject* child : object.Children()) RefreshDoom(*child);
 }
 
 void World::FlushDestruction() {
@@ -220,8 +222,14 @@ void World::FlushDestruction() {
             if (component) components.push_back(component);
         }
         Dismiss(components);
-        for (Component* component : components) std::erase(component->owner->components, component);
-        Delete(components);
+        std::vector<std::unique_ptr<Component>> taken;
+        for (Component* component : components) {
+            std::vector<std::unique_ptr<Component>>& list = component->owner->components;
+            const auto place = std::ranges::find(list, component, &std::unique_ptr<Component>::get);
+            taken.push_back(std::move(*place));
+            list.erase(place);
+        }
+        Delete(std::move(taken));
 
         // One whose ancestor is doomed too goes with that ancestor.
         std::vector<Ref<SceneObject>> roots = std::exchange(doomedObjects, {});
@@ -241,16 +249,16 @@ void World::Dismiss(const std::vector<Component*>& leaving) {
     }
 }
 
-void World::Delete(const std::vector<Component*>& leaving) {
+void World::Delete(std::vector<std::unique_ptr<Component>> leaving) {
     if (leaving.empty()) return;
     // Their objects have let go of them already.
     SceneObject::NoteStructureChanged();
-    for (Component* component : leaving) component->Expire();
+    for (const std::unique_ptr<Component>& component : leaving) component->Expire();
     scheduler.Sweep();
     for (auto* list : {&physicsStepList, &frameList, &lateFrameList}) {
         std::erase_if(*list, [](const Component* component) { return !component->GetLifetime().IsAlive(); });
     }
-    for (Component* component : leaving) delete component;
+    leaving.clear();
 }
 
 void World::DestroyObjects(const std::vector<Ref<SceneObject>>& roots) {
@@ -259,20 +267,24 @@ void World::DestroyObjects(const std::vector<Ref<SceneObject>>& roots) {
     Dismiss(ComponentsOf(objects));
 
     // The closing hooks may have moved objects into or out of these trees.
-    objects = ObjectsUnder(roots);
-    Dismiss(ComponentsOf(objects));
-    std::ranges::sort(objects);
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    Dismiss(ComponentsOf(ObjectsUnder(roots)));
+    std::vector<std::unique_ptr<SceneObject>> leaving;
     for (SceneObject* root : roots) {
-        if (root) std::erase(root->Siblings(), root);
+        // A root may come twice, or sit under another one; it leaves its parent once.
+        if (root && std::ranges::none_of(leaving, [&](const auto& taken) { return taken.get() == root; })) {
+            leaving.push_back(root->Detach());
+        }
     }
-    const std::vector<Component*> components = ComponentsOf(objects);
-    for (SceneObject* object : objects) {
-        object->Expire();
-        object->components.clear();
+    std::vector<std::unique_ptr<Component>> components;
+    for (const std::unique_ptr<SceneObject>& root : leaving) {
+        for (SceneObject* object : root->Subtree()) {
+            object->Expire();
+            std::ranges::move(object->components, std::back_inserter(components));
+            object->components.clear();
+        }
     }
-    Delete(components);
-    for (SceneObject* object : objects) delete object;
+    Delete(std::move(components));
+    leaving.clear();
 }
 
 }  // namespace tarnhill

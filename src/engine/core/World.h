@@ -79,7 +79,8 @@ private:
     template <class Call>
     void NotifyAll(const char* hook, Call call);
     void Dismiss(const std::vector<Component*>& leaving);
-    void Delete(const std::vector<Component*>& leaving);
+    /// Deletes what their objects have let go of.
+    void Delete(std::vector<std::unique_ptr<Component>> leaving);
     void DestroyObjects(const std::vector<Ref<SceneObject>>& roots);
 
     Scene kept{"Kept"};
@@ -92,6 +93,7 @@ private:
     std::vector<Ref<Component>> beingBuilt;
     std::vector<Ref<Component>> awaitingStart;
     std::vector<Component*> physicsStepList, frameList, lateFrameList;
+    /// What waits for the end of the frame. Their objects and parents own them until `FlushDestruction` takes them.
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::exception_ptr fatal;

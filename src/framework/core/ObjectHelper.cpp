@@ -26,7 +26,7 @@ void ShowEither(bool condition, SceneObject* whenTrue, SceneObject* whenFalse) {
 }
 
 void DestroyChildren(SceneObject& root) {
-    for (SceneObject* child : std::vector(root.Children())) child->Destroy();
+    for (SceneObject* child : root.Children().Copy()) child->Destroy();
 }
 
 }  // namespace tarnhill::Vantrel::ObjectHelper

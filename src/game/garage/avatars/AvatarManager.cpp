@@ -57,7 +57,7 @@ void AvatarManager::LoadAvatars() {
     listed = std::move(names);
 
     SceneObject& content = scrollRect->content->Owner();
-    for (SceneObject* old : std::vector(content.Children())) {
+    for (SceneObject* old : content.Children().Copy()) {
         old->SetActive(false);
         old->Destroy();
     }
