@@ -63,7 +63,7 @@ void App::Run() {
     using Seconds = std::chrono::duration<float>;
 
     Window::EnsureContext();
-    Window::OnSignal().Subscribe([this](Window::Signal signal) { OnWindowSignal(signal); });
+    Window::OnSignal().Subscribe(&windowListener, [this](Window::Signal signal) { OnWindowSignal(signal); });
     Clock::time_point frameStart = Clock::now();
     while (!engine.WantsToQuit()) {
         const auto frameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();

@@ -19,6 +19,7 @@ private:
     void OnWindowSignal(Window::Signal signal);
 
     Engine engine;
+    const Object windowListener;  ///< Ends the app's subscriptions to the window with it.
 };
 
 }  // namespace tarnhill

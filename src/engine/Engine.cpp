@@ -44,6 +44,7 @@ struct Engine::Systems {
     void EndFrame();
 
     FreshLaunch launch;
+    const Object windowListener;  ///< Ends the engine's subscriptions to the window with it.
     DataFolder dataFolder;
     PrefStore prefs;
     WebClient web;
@@ -58,7 +59,7 @@ Engine::Engine(const EngineSettings& settings) : systems(std::make_unique<System
     Log::SetPrintLevel(settings.development && !settings.window.headless ? LogLevel::Debug : LogLevel::Warning);
     Random() = RandomStream(settings.seed);
     Window::Configure(settings.window);
-    Window::OnEvent().Subscribe(InputFeed::HandleEvent);
+    Window::OnEvent().Subscribe(&systems->windowListener, InputFeed::HandleEvent);
     if (!settings.window.headless) InputPlatform::StartAccelerometer();
     InputFeed::SetDevelopmentMode(settings.development);
     DebugDraw::SetEnabled(settings.development && !settings.window.headless);

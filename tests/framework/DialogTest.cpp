@@ -60,9 +60,9 @@ TEST_F(Dialogs, ATemplateWithoutATextButtonStillOpensWithAnError) {
     DialogInstance& dialog = Manager().Show("Bare", {.dialogButtons = DialogButtonsType::YesNo});
     Step();
     EXPECT_TRUE(dialog.IsShown());
-    const std::vector<std::string> errors = TakeErrors();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_TRUE(errors[0].ends_with("has no TextButton")) << errors[0];
+    const std::vector<std::string> reported = TakeErrors();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_TRUE(reported[0].ends_with("has no TextButton")) << reported[0];
 }
 
 TEST_F(Dialogs, ClosingTwiceCallsBackOnce) {
@@ -105,7 +105,7 @@ TEST_F(Dialogs, AnOpenDialogBlocksButtonsAndTaps) {
     int clicks = 0;
     SceneObject& screen = Build([&](SceneObject& object) {
         object.Add<Canvas>();
-        object.AddChild("Button").Add<Button>().onClick.Subscribe([&] { ++clicks; });
+        object.AddChild("Button").Add<Button>().onClick.Subscribe(&subscriptions, [&] { ++clicks; });
         object.Add<TapCounter>();
     });
     auto& taps = screen.Require<TapCounter>();

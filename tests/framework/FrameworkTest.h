@@ -84,7 +84,7 @@ protected:
             target.AddChild(name).Add<Text>().text = "template";
         target.AddChild("Content");
         for (const char* name : {"OkButton", "YesButton", "TextButton"}) target.AddChild(name).SetActive(false);
-        target.Find("OkButton")->Add<Button>().onClick.Subscribe([&dialog] { dialog.DoneOk(); });
+        target.Find("OkButton")->Add<Button>().onClick.Subscribe(&dialog, [&dialog] { dialog.DoneOk(); });
         dialog.TextButtonTemplate = {"TextButton", [](SceneObject& button) {
                                          button.Add<Button>();
                                          button.Add<Text>();

@@ -16,7 +16,7 @@ namespace {
 class Monkey {
 public:
     explicit Monkey(const Options& options) : session(options), player(session), random(options.engine.seed) {
-        session.afterFrame.Subscribe([this] {
+        session.afterFrame.Subscribe(&session.subscriptions, [this] {
             ++framesPlayed;
             for (const Scene* scene : Scenes::Loaded()) reached.insert(scene->Name());
         });

@@ -17,7 +17,7 @@ constexpr std::size_t kMostLinesKept = 20000;
 
 void Simulation::OnLaunched() {
     Calendar::Set(DateTime::From({2026, 3, 2, 12}) + TimeSpan::FromSeconds(elapsedSeconds));
-    Log::OnMessage().Subscribe([this](LogLevel level, const std::string& message) {
+    Log::OnMessage().Subscribe(&subscriptions, [this](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error) errors.push_back(message);
         if (logged.size() == kMostLinesKept) logged.erase(logged.begin(), logged.begin() + kMostLinesKept / 2);
         logged.push_back(message);

@@ -32,6 +32,8 @@ public:
     bool HasLogged(std::string_view text) const;
 
     Event<> afterFrame;
+    /// Owns the test's own subscriptions, which end with it.
+    const Object subscriptions;
 
 protected:
     /// Call it as soon as an engine has started: listens to the log and sets the calendar, which starts at noon on

@@ -64,11 +64,11 @@ TEST_F(HarnessTest, ABadCarIsReportedOnceWhereverItStandsInTheList) {
 
 TEST_F(HarnessTest, EverySpotOfEveryLevelHasASoundHeight) {
     std::size_t spots = 0;
-    Scenes::OnLoaded().Subscribe([&spots](Scene& scene, LoadMode) {
+    Scenes::OnLoaded().Subscribe(&subscriptions, [&spots](Scene& scene, LoadMode) {
         if (scene.Name().starts_with("Level_")) spots += Level().allParkings.size();
     });
     Start("CarLevelTestAuto", 1);
-    for (std::size_t level = 0; level <= LevelFile::Numbers().size(); ++level) RunFor(10.2f);
+    for (std::size_t played = 0; played <= LevelFile::Numbers().size(); ++played) RunFor(10.2f);
 
     EXPECT_TRUE(HasLogged("The last level has been tested"));
     EXPECT_EQ(Lines("Testing level").size(), LevelFile::Numbers().size());
@@ -79,7 +79,7 @@ TEST_F(HarnessTest, EverySpotOfEveryLevelHasASoundHeight) {
 
 TEST_F(HarnessTest, BadSpotsAreReported) {
     std::string bay;
-    Scenes::OnLoaded().Subscribe([&bay](Scene& scene, LoadMode) {
+    Scenes::OnLoaded().Subscribe(&subscriptions, [&bay](Scene& scene, LoadMode) {
         if (scene.Name() != "Level_2") return;
         const auto lift = [](SceneObject& object, float metres) {
             object.SetPosition(object.Position() + kUp * metres);

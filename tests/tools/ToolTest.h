@@ -16,16 +16,16 @@ protected:
         options.engine.development = true;
         Boot();
         Log::SetPrintLevel(LogLevel::Warning);
-        Log::OnMessage().Subscribe([this](LogLevel, const std::string& line) { Record(line); });
+        Log::OnMessage().Subscribe(&subscriptions, [this](LogLevel, const std::string& line) { Record(line); });
     }
     ~ToolTest() override { Quit(); }
 
     static GamePlayManager& Level() { return *GamePlayManager::gameManager; }
 
     /// Opens a tool's scene and picks a level in it.
-    void Start(const char* tool, int level) {
+    void Start(const char* tool, int number) {
         player.Open(tool);
-        player.Tap("Level_" + std::to_string(level));
+        player.Tap("Level_" + std::to_string(number));
         player.WaitFor("Rules");
     }
 

@@ -68,7 +68,7 @@ void AddViewColours(SceneObject& canvas, DealsCarView& view) {
     for (int slot = 1; slot <= std::ssize(view.ColorButtons); ++slot) {
         Image& paint = AddSwatch(row, "Colour" + std::to_string(slot), Sized(84, 84));
         paint.Owner().Parent()->Require<Button>().onClick.Subscribe(
-            Call(view, &DealsCarView::ColorButton_MultipleColor_func, slot));
+            &view, Call(view, &DealsCarView::ColorButton_MultipleColor_func, slot));
         view.ColorButtons[slot - 1] = paint;
         MenuParts::KeepShowing(AddIcon(paint.Owner(), "check", Sized(44, 44), kAmber),
                                [&view, slot] { return view.ChosenColor() == slot ? "check" : ""; });

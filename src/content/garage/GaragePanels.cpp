@@ -99,7 +99,7 @@ void AddActions(SceneObject& parent, const GarageScreen& screen) {
 void AddPaletteColor(SceneObject& row, int slot, const GarageScreen& screen) {
     Image& paint = AddSwatch(row, "Colour" + std::to_string(slot), Sized(84, 84));
     SceneObject& button = *paint.Owner().Parent();
-    button.Require<Button>().onClick.Subscribe([&garage = screen.garage, &paint, slot] {
+    button.Require<Button>().onClick.Subscribe(&paint, [&garage = screen.garage, &paint, slot] {
         garage.CurrentColorNoToUnlock(slot);
         garage.ColorButton_MultipleColor_func(paint);
     });

@@ -95,7 +95,7 @@ BaseGarage& AddGarage(Scene& scene) {
     garage.carSpawnPoint = showroom.spawnPoint;
     garage.AutoAdjustCam = true;
     garage.newFOV = showroom.camera.fieldOfView;
-    garage.carUnlocked.Subscribe(GarageParts::PlayUnlockSound);
+    garage.carUnlocked.Subscribe(&garage, GarageParts::PlayUnlockSound);
     return garage;
 }
 

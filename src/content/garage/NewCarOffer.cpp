@@ -50,7 +50,7 @@ void BuildPopup(SceneObject& root, const _DynamicCarProperties& car) {
                            .Owner();
     SceneObject& done = AddButton(answers, "Done", "Garage.Done", kAnswer, close).Owner();
     done.SetActive(false);
-    offer.carUnlocked.Subscribe([&offer, &later, &buy, &done] {
+    offer.carUnlocked.Subscribe(&offer, [&offer, &later, &buy, &done] {
         PlayUnlockSound();
         offer.NewCarCoinsText->text = Vantrel::GlobalLocalisation::FormatTextOrKey("NewCar.Unlocked");
         later.SetActive(false);

@@ -107,7 +107,7 @@ SceneObject& AddAvatarPanel(SceneObject& canvas) {
     shop.scrollRect = list.Sibling<ScrollRect>();
     shop.avatarButtonPrefab = {"Avatar", [&list](SceneObject& element) { BuildAvatarButton(element, list); }};
     shop.characterRotation = kFacingViewer;
-    shop.avatarUnlocked.Subscribe(PlayUnlockSound);
+    shop.avatarUnlocked.Subscribe(&shop, PlayUnlockSound);
 
     constexpr Place kButton = Sized(250, 84);
     SceneObject& row = AddRow(panel, "Buttons", MiddleBand(-210, 84), 20);

@@ -131,7 +131,7 @@ Blinkers& AddIndicator(SceneObject& pair, BlinkerType type) {
     Blinkers& indicator = button.Owner().Add<Blinkers>();
     indicator.myType = type;
     indicator.myChild = lit;
-    button.onClick.Subscribe(Call(indicator, &Blinkers::StartBlinker));
+    button.onClick.Subscribe(&indicator, Call(indicator, &Blinkers::StartBlinker));
     return indicator;
 }
 
@@ -160,8 +160,8 @@ Button& MakePedal(Button& button, bool isBrake) {
     look.isBrake = isBrake;
     look.isAcce = !isBrake;
     AddFlash(pedal).SetEnabled(!isBrake);
-    button.onPress.Subscribe(Call(look, &DrivingButtons::isDown));
-    button.onRelease.Subscribe(Call(look, &DrivingButtons::isUp));
+    button.onPress.Subscribe(&look, Call(look, &DrivingButtons::isDown));
+    button.onRelease.Subscribe(&look, Call(look, &DrivingButtons::isUp));
     return button;
 }
 
@@ -187,8 +187,8 @@ void AddGearLever(const Side& side) {
     UIManager& hud = side.hud;
     Button& lever =
         AddControl(side.root, "Gear", "hud/gear_gate", side.Pedals(270, kSwitchRow - 10, 82, 154), {Key::G}, "G");
-    lever.onClick.Subscribe(Call(hud, &UIManager::SwitchGear));
-    lever.onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::GearShift()); });
+    lever.onClick.Subscribe(&hud, Call(hud, &UIManager::SwitchGear));
+    lever.onClick.Subscribe(&lever, [] { AudioSource::PlayDetached(Sounds::GearShift()); });
     side.Field(hud.LeftManualButton, hud.RightManualButton) = lever.Owner();
     side.Field(hud.LHgearOn, hud.RHgearOn) = AddGearPosition(lever.Owner(), "D", 36, kGreen);
     SceneObject& reverse = AddGearPosition(lever.Owner(), "R", -32, kOrange);
@@ -202,8 +202,8 @@ void AddSeatBelt(const Side& side) {
     Button& belt = AddControl(side.root, "SeatBelt", "hud/belt_off", place, {Key::B}, "B");
     Button& fastened = AddControl(side.root, "SeatBeltOn", "hud/belt_on", place, {Key::B}, "B");
     for (Button* button : {&belt, &fastened}) {
-        button->onClick.Subscribe(Call(hud, &UIManager::SeatBelt));
-        button->onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::SeatBelt()); });
+        button->onClick.Subscribe(&hud, Call(hud, &UIManager::SeatBelt));
+        button->onClick.Subscribe(button, [] { AudioSource::PlayDetached(Sounds::SeatBelt()); });
     }
     belt.disabledTint = kClear;
     fastened.Owner().SetActive(false);
@@ -215,8 +215,8 @@ void AddIgnition(SceneObject& panel, UIManager& hud) {
     Button& ignition =
         AddControl(AddGroup(panel, "Spare", Sized(0, 0)), "Engine", "hud/engine_off", Fill(), {Key::I}, "I");
     ignition.disabledTint = kWhite;
-    ignition.onClick.Subscribe(Call(hud, &UIManager::StartEngine));
-    ignition.onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::EngineStart()); });
+    ignition.onClick.Subscribe(&hud, Call(hud, &UIManager::StartEngine));
+    ignition.onClick.Subscribe(&ignition, [] { AudioSource::PlayDetached(Sounds::EngineStart()); });
     hud.engineButton = ignition;
 }
 
@@ -260,7 +260,7 @@ void AddNightTutorial(SceneObject& panel, Button& lights) {
     Text& words =
         AddCallout(object, "Callout", Literal(), TopRight(besideLights, 8, 360, 96), Right(0, -2, kTip, kTip));
     tutorial.instructionsText = tutorial.instructionsText2 = words;
-    lights.onClick.Subscribe(Call(tutorial, &NightTutorial::UpdateText));
+    lights.onClick.Subscribe(&tutorial, Call(tutorial, &NightTutorial::UpdateText));
 }
 
 // The whole -----------------------------------------------------------------------------------------------------------
@@ -288,15 +288,16 @@ void AddCornerButtons(SceneObject& panel, UIManager& hud) {
         return TopRight(kMargin + column * kCornerColumn, 18 + row * kCornerColumn, kCornerButton, kCornerButton);
     };
     AddControl(panel, "Pause", "hud/pause", TopLeft(kMargin, 18, kCornerButton, kCornerButton), {Key::P}, "P")
-        .onClick.Subscribe(Call(hud, &UIManager::Pause));
+        .onClick.Subscribe(&hud, Call(hud, &UIManager::Pause));
     AddControl(panel, "Camera", "hud/camera", cell(0, 0), {Key::C}, "C")
-        .onClick.Subscribe(Call(hud, &UIManager::BackCam));
+        .onClick.Subscribe(&hud, Call(hud, &UIManager::BackCam));
     AddControl(panel, "RearView", "hud/camera_rear", cell(0, 1), {Key::V}, "V")
-        .onClick.Subscribe(Call(hud, &UIManager::NormalCam));
-    AddControl(panel, "Horn", "hud/horn", cell(1, 1), {Key::H}, "H").onPress.Subscribe(Call(hud, &UIManager::Honk));
+        .onClick.Subscribe(&hud, Call(hud, &UIManager::NormalCam));
+    AddControl(panel, "Horn", "hud/horn", cell(1, 1), {Key::H}, "H")
+        .onPress.Subscribe(&hud, Call(hud, &UIManager::Honk));
 
     Button& lights = AddControl(panel, "Headlights", "hud/lights_off", cell(1, 0), {Key::L}, "L");
-    lights.onClick.Subscribe(Call(hud, &UIManager::ToggleUpperDipper));
+    lights.onClick.Subscribe(&hud, Call(hud, &UIManager::ToggleUpperDipper));
     hud.headlightButtonImage = lights.Sibling<Image>();
     AddFlash(lights.Owner());
     if (RenderSettings::CurrentLighting().night > 0.9f) AddNightTutorial(panel, lights);

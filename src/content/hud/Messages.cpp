@@ -26,7 +26,8 @@ SceneObject& MakeMessagePanel(Image& background, Event<>& ended) {
     SceneObject& panel = background.Owner();
     HudParts::AddInstructor(panel, kPortraitPlace);
     panel.Add<Entrance>(1.f, Vec2{0, -24});
-    ended.Subscribe(Call(panel.Add<HideNotification>(), &HideNotification::HideNotificationPanel));
+    auto& hide = panel.Add<HideNotification>();
+    ended.Subscribe(&hide, Call(hide, &HideNotification::HideNotificationPanel));
     panel.SetActive(false);
     return panel;
 }
@@ -37,7 +38,7 @@ void AddInstructorPanel(SceneObject& screen, UIManager& hud) {
     hud.notificationPanel = MakeMessagePanel(paper, hud.NotificationEnded);
     hud.notificationTextCenter =
         AddLabel(paper.Owner(), "Message", Literal(), Fill(kTextIndent, 8, 18, 8), kLabel.OfSize(23).AlignLeft());
-    hud.NotificationShown.Subscribe([last = std::string()](const std::string& message) mutable {
+    hud.NotificationShown.Subscribe(&hud, [last = std::string()](const std::string& message) mutable {
         // Some messages are repeated in every physics step.
         if (std::exchange(last, message) != message) AudioSource::PlayDetached(Sounds::Message());
     });

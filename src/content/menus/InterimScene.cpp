@@ -118,7 +118,7 @@ void AddXpPanel(SceneObject& canvas, InterimScreenXPManager& xp) {
     xp.BonusCoinsText = AddLabel(panel, "Bonus", Literal(), Top(144, 388, 180, 56), kTitle.AlignLeft());
     Button& collect =
         AddButton(panel, "Collect", "Xp.Collect", Bottom(0, 32, 320, 80), Call(xp, &InterimScreenXPManager::GiveBonus));
-    collect.onClick.Subscribe([&collect] {
+    collect.onClick.Subscribe(&collect, [&collect] {
         collect.interactable = false;
         AudioSource::PlayDetached(Sounds::Coin());
     });

@@ -39,7 +39,7 @@ void AddWays(SceneObject& column, DialogInstance& dialog, ShowUnlockChapterPopUp
     popup.BuyCoinButton =
         AddButton(ways, "BuyCoins", "Unlock.Unlock", row, Call(dialog, &DialogInstance::DoneOk), kOrange);
     popup.UnlockButton = AddButton(ways, "Unlock", "Unlock.Unlock", row, Call(dialog, &DialogInstance::DoneCancel));
-    popup.UnlockButton->onClick.Subscribe([] { AudioSource::PlayDetached(Sounds::Unlock()); });
+    popup.UnlockButton->onClick.Subscribe(popup.UnlockButton, [] { AudioSource::PlayDetached(Sounds::Unlock()); });
     popup.WatchVideoButton = AddButton(ways, "WatchVideo", Literal(), Sized(448, 68), {}, kPurple, "smart_display");
     popup.WatchVideoButton->Owner().GetInChildren<Text>()->fontSize = 21;
     popup.coinText1 = AddPriceTag(*popup.BuyCoinButton);

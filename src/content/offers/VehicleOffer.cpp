@@ -78,7 +78,7 @@ ShowVehiclePopUp& AddOfferDialog(Scene& scene, const _DynamicCarProperties& car)
     SceneObject& root = scene.Add("VehicleOffer");
     const Dialogs::Parts parts = Dialogs::MakeFrame(root, Literal(car.DisplayName()), {880, 560}, kTeal);
     auto& offer = root.Add<ShowVehiclePopUp>();
-    offer.onVehicleGot.Subscribe([&offer] { TakeCar(offer); });
+    offer.onVehicleGot.Subscribe(&offer, [&offer] { TakeCar(offer); });
 
     const EmptyStand stand = AddEmptyStand(scene, kPictureSize);
     stand.camera.fieldOfView = 21;
@@ -105,7 +105,7 @@ void AddVehicleOffer(SceneObject& canvas, const Place& buttonPlace) {
     ShowVehiclePopUp& offer = AddOfferDialog(canvas.GetScene(), *car);
     Button& button = AddButton(canvas, "CarOffer", "VehiclePopUp.Offer", buttonPlace,
                                Call(offer, &ShowVehiclePopUp::Show, car->_CarName), kTeal, "directions_car");
-    offer.onVehicleGot.Subscribe([&button] { button.Owner().SetActive(false); });
+    offer.onVehicleGot.Subscribe(&button, [&button] { button.Owner().SetActive(false); });
 }
 
 }  // namespace tarnhill

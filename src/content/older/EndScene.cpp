@@ -109,7 +109,7 @@ void BuildEndScreen(Scene& scene) {
     AddSidePanel(canvas, screen);
     AddButtons(canvas, screen);
     AddPopups(canvas, screen);
-    screen.onNextLevel.Subscribe(LoadNextLevel);
+    screen.onNextLevel.Subscribe(&screen, LoadNextLevel);
 }
 
 }  // namespace tarnhill::OlderParts

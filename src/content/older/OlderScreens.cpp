@@ -18,6 +18,8 @@ using namespace Theme;
 using namespace OlderParts;
 
 PerLaunch<bool> inOlderFlow{false};
+/// Owns the watch on scene loads that ends the flow, for the launch.
+PerLaunch<Object> flowWatcher;
 
 void RegisterPictures() {
     Resources::Register<Texture>("Char/maya_happy", [] { return Sprite::Load("instructors/maya_happy").texture; });
@@ -84,7 +86,7 @@ void RegisterOlderScreens() {
     const auto isOlderFlow = [] { return *inOlderFlow; };
     Scenes::AddVariant("LevelSelect", isOlderFlow, BuildLessonList);
     Scenes::AddVariant("GameOver", isOlderFlow, BuildEndScreen);
-    Scenes::OnLoaded().Subscribe([](Scene& scene, LoadMode) {
+    Scenes::OnLoaded().Subscribe(&*flowWatcher, [](Scene& scene, LoadMode) {
         if (scene.Name() == "Intro" || scene.Name() == "Menu") inOlderFlow = false;
     });
 }

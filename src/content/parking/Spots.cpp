@@ -100,7 +100,7 @@ void MakeGate(MainParker& spot, const SpotPlan& plan) {
     AddCorner(spot.Owner(), plan, {}, {plan.gateWidth, spot.isEndSpot ? Markings::kStopBoxLength / 2 : kGateDepth});
     if (spot.isEndSpot) spot.Owner().Add<CallBackAfterOvershoot>();
     Markings::AddGate(spot.Owner(), plan);
-    spot.VehicleParked.Subscribe([] { AudioSource::PlayDetached(Sounds::Checkpoint()); });
+    spot.VehicleParked.Subscribe(&spot, [] { AudioSource::PlayDetached(Sounds::Checkpoint()); });
 }
 
 }  // namespace

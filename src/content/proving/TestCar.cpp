@@ -17,8 +17,8 @@ using namespace Theme;
 void AddHeldButton(SceneObject& screen, const std::string& name, std::string icon, const Place& place,
                    std::vector<Key> keys, VehicleControl& car, void (VehicleControl::*input)(float), float value) {
     Button& button = AddIconButton(screen, name, std::move(icon), place);
-    button.onPress.Subscribe(Call(car, input, value));
-    button.onRelease.Subscribe(Call(car, input, 0.f));
+    button.onPress.Subscribe(&car, Call(car, input, value));
+    button.onRelease.Subscribe(&car, Call(car, input, 0.f));
     BindKeys(button, std::move(keys));
 }
 

@@ -163,7 +163,7 @@ void AddTutorialPage(SceneObject& parent, const TutorialPage& tutorial) {
 
 void SettingPages::AddControls(SceneObject& page) {
     auto& select = page.Add<ControlSelect>();
-    select.OnDriveControlChanged.Subscribe([] {
+    select.OnDriveControlChanged.Subscribe(&select, [] {
         if (UIManager::ui) UIManager::ui->UpdateDrive();
     });
     AddSteeringChoice(page, select);
@@ -179,7 +179,7 @@ void SettingPages::AddControls(SceneObject& page) {
     Slider& sensitivity = AddSliderRow(page, "Sensitivity", "tune", BottomBand(0, 80), kBlue);
     sensitivity.wholeNumbers = true;
     sensitivity.onValueChanged.Subscribe(&select, std::bind_front(&ControlSelect::SelectSteeringSensitivity, &select));
-    sensitivity.onRelease.Subscribe(Stored::Save);
+    sensitivity.onRelease.Subscribe(&sensitivity, Stored::Save);
     select.SteerSensitivity = sensitivity;
 }
 
@@ -199,10 +199,10 @@ void SettingPages::AddSound(SceneObject& page) {
 
     sound.MusicSlider = AddSliderRow(page, "Music", "music_note", TopBand(128, 80), kPurple);
     sound.MusicSlider->onValueChanged.Subscribe(&sound, std::bind_front(&SoundControl::MusicVolumeChanged, &sound));
-    sound.MusicSlider->onRelease.Subscribe(Call(sound, &SoundControl::OnMasterVolumeChanged));
+    sound.MusicSlider->onRelease.Subscribe(&sound, Call(sound, &SoundControl::OnMasterVolumeChanged));
     sound.SfxSlider = AddSliderRow(page, "Effects", "campaign", TopBand(224, 80), kOrange);
     sound.SfxSlider->onValueChanged.Subscribe(&sound, std::bind_front(&SoundControl::SfxVolumeChanged, &sound));
-    sound.SfxSlider->onRelease.Subscribe(Call(sound, &SoundControl::OnSfxVolumeChanged));
+    sound.SfxSlider->onRelease.Subscribe(&sound, Call(sound, &SoundControl::OnSfxVolumeChanged));
 
     Slider& engine = AddSliderRow(page, "Engine", "directions_car", TopBand(320, 80), kTeal);
     engine.minValue = kQuietestEngine;

@@ -116,7 +116,7 @@ void BuildSettings(Scene& scene) {
     canvas.Add<OpenOnControls>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
     const Action leave = Call(manager, &SettingsManager::GoBack);
-    MenuParts::AddTitleBarWithBack(canvas, "Options.Title").back->onClick.Subscribe(leave);
+    MenuParts::AddTitleBarWithBack(canvas, "Options.Title").back->onClick.Subscribe(&manager, leave);
     MenuParts::AddBackFunction<SettingsBackButtonFunction>(scene);
     // A level would take the back key for its own pause window.
     if (GamePlayManager::gameManager) canvas.Add<BackKeyCapture>(leave);

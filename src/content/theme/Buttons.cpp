@@ -27,13 +27,13 @@ void GiveFeedback(Selectable& control, float pressedScale) {
     control.pressedScale = pressedScale;
     control.pressedTint = {0.9f, 0.9f, 0.9f, 1};
     control.disabledTint = {0.72f, 0.72f, 0.76f, 0.7f};
-    control.onPress.Subscribe([] { AudioSource::PlayDetached(Sounds::Tap()); });
+    control.onPress.Subscribe(&control, [] { AudioSource::PlayDetached(Sounds::Tap()); });
 }
 
 Button& MakeButton(SceneObject& element, Action onClick) {
     auto& button = element.Add<Button>();
     GiveFeedback(button);
-    if (onClick) button.onClick.Subscribe(std::move(onClick));
+    if (onClick) button.onClick.Subscribe(&button, std::move(onClick));
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,13 +16,14 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    /// The subscription ends with `owner`; with no owner it lasts as long as the event.
+    /// The subscription ends with `owner`, which should be whatever the handler reaches through its captures, so
+    /// that it never runs after they are gone.
     void Subscribe(const Object* owner, Handler handler) {
+        if (!owner) throw std::invalid_argument("a subscription needs an owner");
         std::erase_if(entries, [](const auto& entry) { return !entry->IsLive(); });
-        entries.push_back(
-            std::make_shared<Entry>(Entry{owner, owner ? owner->GetLifetime() : Lifetime{}, std::move(handler)}));
+        entries.push_back(std::make_shared<Entry>(Entry{owner, owner->GetLifetime(), std::move(handler)}));
     }
-    void Subscribe(Handler handler) { Subscribe(nullptr, std::move(handler)); }
+    void Subscribe(std::nullptr_t, Handler) = delete;
 
     /// Ends every subscription of `owner`.
     void Unsubscribe(const Object* owner) {
@@ -50,7 +52,7 @@ private:
         Handler handler;
         bool ended = false;
 
-        bool IsLive() const { return !ended && (!owner || ownerLifetime.IsAlive()); }
+        bool IsLive() const { return !ended && ownerLifetime.IsAlive(); }
     };
     std::vector<std::shared_ptr<Entry>> entries;
 };

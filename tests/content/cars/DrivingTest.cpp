@@ -22,7 +22,7 @@ protected:
             ground.Add<PlaneCollider>();
             car = Instantiate(SourceCarTemplate(GetParam())).Require<VehicleControl>();
         });
-        afterFrame.Subscribe([this] {
+        afterFrame.Subscribe(&subscriptions, [this] {
             worstTilt = std::max(worstTilt, Angle(car->Owner().Up(), kUp));
             heights.Include(car->Owner().Position());
         });

@@ -144,15 +144,15 @@ TEST_F(LifeCycle, WorkEndsWithItsComponentEvenMidway) {
 }
 
 TEST_F(LifeCycle, AHandlerMayDestroyItsEventOrDropLaterHandlers) {
-    Object second;
+    const Object first, second, third;
     auto event = std::make_unique<Event<int>>();
     int sum = 0;
-    event->Subscribe([&](int) {
+    event->Subscribe(&first, [&](int) {
         event->Unsubscribe(&second);
         event.reset();
     });
     event->Subscribe(&second, [&](int) { sum += 100; });
-    event->Subscribe([&](int value) { sum += value; });
+    event->Subscribe(&third, [&](int value) { sum += value; });
     event->Raise(7);
     EXPECT_EQ(sum, 7);
 }
@@ -163,9 +163,9 @@ TEST_F(LifeCycle, AFaultyHookIsLoggedAndTheFrameGoesOn) {
     NewWorker().onFrame = [&] { reached = true; };
     Step();
     EXPECT_TRUE(reached);
-    const std::vector<std::string> logged = TakeErrors();
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_TRUE(Contains(logged[0], "OnFrame") && Contains(logged[0], "\"Worker\"")) << logged[0];
+    const std::vector<std::string> reported = TakeErrors();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(Contains(reported[0], "OnFrame") && Contains(reported[0], "\"Worker\"")) << reported[0];
 }
 
 TEST_F(LifeCycle, AChildThatLeavesADoomedParentSurvives) {

@@ -29,9 +29,9 @@ protected:
     /// It notes its presses, releases and clicks in `events`.
     Button& AddButton(SceneObject& parent, const std::string& name, Vec2 corner) {
         auto& button = AddBox(parent, corner, {100, 100}).Add<Button>();
-        button.onPress.Subscribe([=, this] { events += "+" + name; });
-        button.onRelease.Subscribe([=, this] { events += "-" + name; });
-        button.onClick.Subscribe([=, this] { events += "!" + name; });
+        button.onPress.Subscribe(&subscriptions, [=, this] { events += "+" + name; });
+        button.onRelease.Subscribe(&subscriptions, [=, this] { events += "-" + name; });
+        button.onClick.Subscribe(&subscriptions, [=, this] { events += "!" + name; });
         return button;
     }
     void Swipe(Vec2 from, Vec2 to, int frames = 0) {

@@ -31,16 +31,17 @@ protected:
         Settle();
         QelGameConstants::isCacheingFromGarage = true;
         PackDownloadEvents& downloads = Packs::Downloads();
-        downloads.PackStored.Subscribe([this] { heard.push_back("stored"); });
-        downloads.PackFailed.Subscribe([this](auto&, bool) { heard.push_back("failed"); });
-        downloads.ShowRedownloadCarPopup.Subscribe([this] { heard.push_back("broken"); });
+        downloads.PackStored.Subscribe(&subscriptions, [this] { heard.push_back("stored"); });
+        downloads.PackFailed.Subscribe(&subscriptions, [this](auto&, bool) { heard.push_back("failed"); });
+        downloads.ShowRedownloadCarPopup.Subscribe(&subscriptions, [this] { heard.push_back("broken"); });
         CarReceiverEvents& garage = Packs::ToGarage();
-        garage.InstantiateAssetBundleCar.Subscribe([this](const Template& model) { heard.push_back(model.name); });
-        garage.InstantiateAssetBundleCarDependency.Subscribe([this](const CarModelRequest& request) {
+        garage.InstantiateAssetBundleCar.Subscribe(&subscriptions,
+                                                   [this](const Template& model) { heard.push_back(model.name); });
+        garage.InstantiateAssetBundleCarDependency.Subscribe(&subscriptions, [this](const CarModelRequest& request) {
             heard.push_back("fetched again");
             Packs::instance->StartRoutine(Packs::instance->LoadDependencyForGarage(request));
         });
-        garage.LoadFailed.Subscribe([this](auto&) { heard.push_back("no model"); });
+        garage.LoadFailed.Subscribe(&subscriptions, [this](auto&) { heard.push_back("no model"); });
     }
 
     Lines Outcome() {

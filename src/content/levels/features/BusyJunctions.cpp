@@ -100,18 +100,23 @@ void YellowBox(Course& course, const AssetField& feature) {
     course.guide.stops.push_back({.at = leg.end, .isClear = isClear});
 }
 
-/// A camera on a pole that looks at the stop line. The result takes a picture and shows it.
-std::function<void()> AddCameraPole(Course& course, const City::Way& way) {
+/// A camera on a pole that looks at the stop line.
+struct CameraPole {
+    Camera& camera;
+    std::function<void()> photograph;  ///< Takes a picture and shows it, while `camera` exists.
+};
+
+CameraPole AddCameraPole(Course& course, const City::Way& way) {
     const Vec3 beyondLine = Moved(way.LanePose(way.Length()), kForward * 3.f).position;
     Camera& camera = AddRoadsideCamera(course, way.RoadsidePose(way.Length() - 7), beyondLine);
     auto& popup = camera.Owner().Add<ShowPhotoEnforcedPopup>();
     popup.SpeedCam = camera;
-    return [&camera, &popup] {
-        constexpr float kExposureSeconds = 0.15f;
-        if (camera.Enabled()) return;
-        OpenShutter(camera);
-        popup.After(kExposureSeconds, [&popup] { popup.ScreenshotEffect(); });
-    };
+    return {camera, [&camera, &popup] {
+                constexpr float kExposureSeconds = 0.15f;
+                if (camera.Enabled()) return;
+                OpenShutter(camera);
+                popup.After(kExposureSeconds, [&popup] { popup.ScreenshotEffect(); });
+            }};
 }
 
 /// The pavement at the corner, over which a driver might dodge the light.
@@ -125,7 +130,7 @@ void RedLightCamera(Course& course, const AssetField& feature) {
     feature.AllowOnly({"type", "way", "sensor"});
     const RoadLeg& leg = LegToLights(course, feature);
     const City::Way& way = *leg.way;
-    const auto photograph = AddCameraPole(course, way);
+    const auto [camera, photograph] = AddCameraPole(course, way);
     PostSigns(course, leg.end - 34, {"redLightCamera"});
     AddDodgeArea(course, way);
 
@@ -137,7 +142,7 @@ void RedLightCamera(Course& course, const AssetField& feature) {
     if (feature["sensor"].OneOf({"line", "loops"}) == 0) {
         auto& line = across(sensor, "Line", 3).Add<OneWay>();
         line.isStopSign = line.isTrafficSignal = true;
-        line.OnBreakingSignal.Subscribe(photograph);
+        line.OnBreakingSignal.Subscribe(&camera, photograph);
     } else {
         SceneObject& second = across(sensor, "Second Loop", 3.8f);
         second.Add<TrafficDetector>();

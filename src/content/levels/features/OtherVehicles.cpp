@@ -99,7 +99,7 @@ void BlindZone(Course& course, const AssetField& feature) {
 
     auto& departure = course.AddGate("Truck Sets Off", point.along - kSetsOffAt).Add<ObjectEnableTrigger>();
     departure.delay = 120;  // It doesn't block the street for good.
-    departure.OnTriggerAction.Subscribe([&truck] { truck.SetEnabled(true); });
+    departure.OnTriggerAction.Subscribe(&truck, [&truck] { truck.SetEnabled(true); });
 }
 
 }  // namespace

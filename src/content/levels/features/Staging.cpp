@@ -191,7 +191,7 @@ std::size_t SpotIndexNear(const Course& course, float along) {
 
 void WhenParkedAt(Course& course, float along, std::function<void()> action) {
     course.afterFrame.push_back([&course, along, action](GamePlayManager& level) {
-        level.allParkings[SpotIndexNear(course, along)]->VehicleParked.Subscribe([pending = action]() mutable {
+        level.allParkings[SpotIndexNear(course, along)]->VehicleParked.Subscribe(&course, [pending = action]() mutable {
             if (const auto call = std::exchange(pending, nullptr)) call();
         });
     });

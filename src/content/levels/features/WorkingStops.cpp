@@ -96,7 +96,7 @@ void WeighStation(Course& course, const AssetField& feature) {
 
     Boom& boom = Boom::Build(course, course.guide.PoseAt(along + 11, kHalfLane), 2 * kHalfLane, false);
     auto& station = course.Add("Scale", scale).Add<WeightStation>();
-    station.OnWeightChekOK.Subscribe([&boom] { boom.isRaised = true; });
+    station.OnWeightChekOK.Subscribe(&boom, [&boom] { boom.isRaised = true; });
     WhenParkedAt(course, along, [&station, &boom] {
         station.ShowPopUp();
         if (!station.isWeightCheckOk) boom.isRaised = true;  // A light vehicle is waved through.

@@ -15,6 +15,8 @@ constexpr const char* kUpdateButton = "Update Now";
 PerLaunch<bool> handlersAttached;
 /// Owns the wait for the next alert button.
 PerLaunch<Object> alertListener;
+/// Owns the handlers of the sign-in, for the launch.
+PerLaunch<Object> signInListener;
 
 void OpenStoreOnUpdateButton() {
     Device::OnAlertButton().Unsubscribe(&*alertListener);
@@ -30,8 +32,8 @@ PerLaunch<bool> GameServicesHelper::shouldShowAchievement;
 
 void GameServicesHelper::authenticate() {
     if (!std::exchange(*handlersAttached, true)) {
-        Online::Games().signedIn.Subscribe(authenticationSucceededEvent);
-        Online::Games().signInFailed.Subscribe(authenticationFailedEvent);
+        Online::Games().signedIn.Subscribe(&*signInListener, authenticationSucceededEvent);
+        Online::Games().signInFailed.Subscribe(&*signInListener, authenticationFailedEvent);
     }
     Online::Games().SignIn();
 }
