@@ -5,7 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Frame time is spent in the engine, which raises its own level; -O1 keeps the rest quick to build.
-add_compile_options(-O1 -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override)
+add_compile_options(-O1 -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override -Wshadow)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 # g++ 12 reports these inside the standard library's own string and variant code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)

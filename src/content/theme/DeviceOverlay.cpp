@@ -25,7 +25,7 @@ class DeviceOverlay : public Component {
     }
 
     void ShowAlert(const Alert& alert) {
-        BuildScope building;
+        const BuildScope scope;
         const Popup popup = AddPopup(Owner(), "Alert", Literal(alert.title), {660, 380}, {}, kOrange);
         alertPopup = popup.root;
         AddLabel(popup.panel, "Message", Literal(alert.message), Fill(40, 120, 40, kPopupHeader + 8), kBody).richText =
@@ -51,7 +51,7 @@ class DeviceOverlay : public Component {
     }
 
     void AddToast(const std::string& text) {
-        BuildScope building;
+        const BuildScope scope;
         Image& plate = AddShape(Owner(), "Toast", Bottom(0, 130, 760, 68), kNavy.WithAlpha(0.92f), Image::kRound);
         toast = plate.Owner();
         toast->Add<Entrance>(1.f, Vec2{0, -30});

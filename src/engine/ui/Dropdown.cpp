@@ -34,7 +34,7 @@ void Dropdown::SetValueWithoutNotify(int index) {
 void Dropdown::Show() {
     const Canvas* home = Owner().GetInParent<Canvas>();
     if (openList || options.empty() || !home) return;
-    BuildScope building;
+    const BuildScope scope;
     openList = Owner().AddChild("DropdownList");
     auto& canvas = openList->Add<Canvas>();
     canvas.referenceSize = home->referenceSize;

@@ -12,10 +12,10 @@ namespace {
 
 class HazardLessonsTest : public GameTest {
 protected:
-    LevelResult Drive(int lesson, const DriveOptions& options = {}) {
+    LevelResult Drive(int lesson, const DriveOptions& driving = {}) {
         Boot();
         StartLevel(*this, lesson);
-        return DriveLevel(*this, options);
+        return DriveLevel(*this, driving);
     }
 };
 

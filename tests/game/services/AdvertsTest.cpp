@@ -29,9 +29,9 @@ protected:
         TakeAnalytics();
     }
 
-    void Listen(const Object& screen, VideoPurpose purpose, std::string name) {
-        QelAdHelper::OnReward(purpose).Subscribe(&screen, [this, name] { heard.push_back(name + " paid"); });
-        QelAdHelper::OnRewardMissed(purpose).Subscribe(&screen, [this, name] { heard.push_back(name + " missed"); });
+    void Listen(const Object& owner, VideoPurpose purpose, std::string name) {
+        QelAdHelper::OnReward(purpose).Subscribe(&owner, [this, name] { heard.push_back(name + " paid"); });
+        QelAdHelper::OnRewardMissed(purpose).Subscribe(&owner, [this, name] { heard.push_back(name + " missed"); });
     }
 
     void WatchVideo(VideoPurpose purpose) {

@@ -38,11 +38,11 @@ TEST_F(StoredValuesTest, ArraysKeepTheirPersistedEncodings) {
 TEST_F(StoredValuesTest, DamagedArraysReadAsEmptyNotAsTheirDefault) {
     const auto expectRefused = []<class Element>(Element fallback, const char* stored, const char* error) {
         Prefs::SetString("k", stored);
-        Texts logged;
+        Texts lines;
         const Object listener;
-        Log::OnMessage().Subscribe(&listener, [&](LogLevel, const std::string& line) { logged.push_back(line); });
+        Log::OnMessage().Subscribe(&listener, [&](LogLevel, const std::string& line) { lines.push_back(line); });
         EXPECT_TRUE(StoredArray::Get("k", fallback, 3).empty()) << stored;
-        EXPECT_EQ(logged, Texts{error}) << stored;
+        EXPECT_EQ(lines, Texts{error}) << stored;
     };
     const char* corrupt = "Corrupt preference file for k";
     expectRefused(0, "AAAAAD8=", "k is not a Int32 array");

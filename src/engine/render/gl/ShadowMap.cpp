@@ -123,9 +123,9 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
 
 void ShadowMap::RestoreStill() const {
     constexpr float kMargin = 8;  // Texels.
-    for (const Bounds& area : overdrawn) {
-        const glm::ivec2 low(glm::clamp(Vec2(area.min) * float{kSide} - kMargin, 0.f, float{kSide}));
-        const glm::ivec2 high(glm::clamp(Vec2(area.max) * float{kSide} + kMargin, 0.f, float{kSide}));
+    for (const Bounds& patch : overdrawn) {
+        const glm::ivec2 low(glm::clamp(Vec2(patch.min) * float{kSide} - kMargin, 0.f, float{kSide}));
+        const glm::ivec2 high(glm::clamp(Vec2(patch.max) * float{kSide} + kMargin, 0.f, float{kSide}));
         glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
 }
