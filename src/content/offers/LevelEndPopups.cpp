@@ -49,9 +49,10 @@ class ShowWhenClose : public Component {
     }
 };
 
-SceneObject& AddVerdict(SceneObject& canvas, std::string name, Words title, const char* picture, Color color) {
+SceneObject& AddVerdict(SceneObject& canvas, std::string name, Words title, const char* picture, Color color,
+                        float x = 0, float width = 720) {
     SceneObject& verdict = AddGroup(canvas, std::move(name));
-    SceneObject& card = AddPanel(verdict, "Card", Center(0, 100, 720, 340));
+    SceneObject& card = AddPanel(verdict, "Card", Center(x, 100, width, 340));
     AddPicture(card, "Picture", picture, Top(0, 24, 160, 160));
     AddLabel(card, "Title", std::move(title), TopBand(190, 70, 24), kDisplay.OfSize(52).In(color));
     verdict.SetActive(false);
@@ -121,7 +122,8 @@ void BuildLevelEnd(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene);
     auto& screen = canvas.Add<LevelEnd>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
-    screen.winScreen = AddVerdict(canvas, "Won", "LevelEnd.Won", Art::kStar, kGreen);
+    // The screen places the rate button left of the middle, beside the card of a win.
+    screen.winScreen = AddVerdict(canvas, "Won", "LevelEnd.Won", Art::kStar, kGreen, 160, 620);
     screen.loseScreen = AddVerdict(canvas, "Lost", "LevelEnd.Lost", "hud/cone", kRed);
     screen.hideText = {AddLabel(canvas, "Hint", "LevelEnd.Hint", Center(0, -24, 660, 50), kBody).Owner()};
 
@@ -130,8 +132,10 @@ void BuildLevelEnd(Scene& scene) {
     const auto add = [&row](const char* name, const char* label, Action action, Color color, const char* icon) {
         return &AddButton(row, name, label, Sized(278, 110), std::move(action), color, icon).Owner();
     };
-    screen.rateus = add(
-        "Rate", "Rate.Now", [] { Device::OpenLink(QelGameConstants::RateUsLink()); }, kAmber, "star");
+    screen.rateus = &AddButton(
+                         canvas, "Rate", "Rate.Now", Sized(278, 110),
+                         [] { Device::OpenLink(QelGameConstants::RateUsLink()); }, kAmber, "star")
+                         .Owner();
     screen.share = add("Share", "LevelEnd.Share", SettingsManager::OnFacebook, kBlue, "share");
     screen.garage = add("Garage", "Menu.Garage", Call(screen, &LevelEnd::GotoChapterSelect), kGreen, "directions_car");
     MarkAsGarageEntry(*screen.garage, "end_screen");
