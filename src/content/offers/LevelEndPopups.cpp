@@ -49,12 +49,14 @@ class ShowWhenClose : public Component {
     }
 };
 
+/// A card with a hint, which is also kept in `hints`.
 SceneObject& AddVerdict(SceneObject& canvas, std::string name, Words title, const char* picture, Color color,
-                        float x = 0, float width = 720) {
+                        std::vector<Ref<SceneObject>>& hints, Vec2 middle = {0, 100}, float width = 720) {
     SceneObject& verdict = AddGroup(canvas, std::move(name));
-    SceneObject& card = AddPanel(verdict, "Card", Center(x, 100, width, 340));
+    SceneObject& card = AddPanel(verdict, "Card", Center(middle.x, middle.y, width, 340));
     AddPicture(card, "Picture", picture, Top(0, 24, 160, 160));
     AddLabel(card, "Title", std::move(title), TopBand(190, 70, 24), kDisplay.OfSize(52).In(color));
+    hints.push_back(AddLabel(card, "Hint", "LevelEnd.Hint", BottomBand(21, 50, 24), kBody).Owner());
     verdict.SetActive(false);
     return verdict;
 }
@@ -122,10 +124,9 @@ void BuildLevelEnd(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene);
     auto& screen = canvas.Add<LevelEnd>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
-    // The screen places the rate button left of the middle, beside the card of a win.
-    screen.winScreen = AddVerdict(canvas, "Won", "LevelEnd.Won", Art::kStar, kGreen, 160, 620);
-    screen.loseScreen = AddVerdict(canvas, "Lost", "LevelEnd.Lost", "hud/cone", kRed);
-    screen.hideText = {AddLabel(canvas, "Hint", "LevelEnd.Hint", Center(0, -24, 660, 50), kBody).Owner()};
+    // The screen places the rate button left of the middle and 143 up, beside the card of a win.
+    screen.winScreen = AddVerdict(canvas, "Won", "LevelEnd.Won", Art::kStar, kGreen, screen.hideText, {160, 143}, 620);
+    screen.loseScreen = AddVerdict(canvas, "Lost", "LevelEnd.Lost", "hud/cone", kRed, screen.hideText);
 
     // A row, so that the buttons stay centred whichever of them the end shows.
     SceneObject& row = AddRow(canvas, "Buttons", Center(0, -180, 1100, 110), 52);

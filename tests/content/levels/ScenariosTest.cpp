@@ -66,6 +66,16 @@ TEST_F(ScenariosTest, TheBaysFitTheLentCarsOfAPlayerWhoOwnsABus) {
     EXPECT_TRUE(result.won) << result.ToJson();
 }
 
+TEST_F(ScenariosTest, AnExtremeCourseOpensUpForTheLargerCarsThatDriveIt) {
+    Boot();
+    for (const auto& [level, car] :
+         {std::pair{57, "Wayfare_Metro"}, {62, "Haulden_Medic"}, {69, "Haulden_Freighter"}}) {
+        StartLevel(*this, level, car);
+        const LevelResult result = DriveLevel(*this);
+        EXPECT_TRUE(result.won && result.crashes == 0) << result.ToJson();
+    }
+}
+
 TEST_F(ScenariosTest, WeakerDevicesGoWithoutTheHazeAndTheParkedCarsButNotTheFog) {
     struct Case {
         int megabytes, level;
