@@ -18,7 +18,7 @@ enum class ParkingStyle { Forward, Reverse, Auto };
 /// last road to stop.
 class Planner {
 public:
-    Planner(const Location& start, float leastRadius) : here(start), leastRadius(leastRadius) {
+    Planner(const Location& start, float tightestRadius) : here(start), leastRadius(tightestRadius) {
         guide.start = start.pose;
     }
 
