@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
