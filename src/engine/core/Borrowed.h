@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -47,5 +48,14 @@ public:
 private:
     const Owners* owners;
 };
+
+/// Takes `item` out of `owners`, which holds it, for a new owner to keep.
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T* item) {
+    const auto place = std::ranges::find(owners, item, &std::unique_ptr<T>::get);
+    std::unique_ptr<T> taken = std::move(*place);
+    owners.erase(place);
+    return taken;
+}
 
 }  // namespace tarnhill

@@ -112,13 +112,7 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
     return parent ? parent->children : scene->roots;
 }
 
-std::unique_ptr<SceneObject> SceneObject::Detach() {
-    std::vector<std::unique_ptr<SceneObject>>& siblings = Siblings();
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
-    std::unique_ptr<SceneObject> self = std::move(*place);
-    siblings.erase(place);
-    return self;
-}
+std::unique_ptr<SceneObject> SceneObject::Detach() { return TakeOut(Siblings(), this); }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     if (newParent == parent) return;

@@ -223,12 +223,7 @@ void World::FlushDestruction() {
         }
         Dismiss(components);
         std::vector<std::unique_ptr<Component>> taken;
-        for (Component* component : components) {
-            std::vector<std::unique_ptr<Component>>& list = component->owner->components;
-            const auto place = std::ranges::find(list, component, &std::unique_ptr<Component>::get);
-            taken.push_back(std::move(*place));
-            list.erase(place);
-        }
+        for (Component* component : components) taken.push_back(TakeOut(component->owner->components, component));
         Delete(std::move(taken));
 
         // One whose ancestor is doomed too goes with that ancestor.
