@@ -10,11 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/HudWidgets.h"
 #include "game/level/hud/NightTutorial.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/sequence/Chapters.h"
+#include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/controls/Blinkers.h"
 #include "game/vehicle/controls/DrivingButtons.h"
 #include "game/vehicle/controls/Steering.h"
@@ -70,13 +72,18 @@ Animator& AddFlash(SceneObject& object) {
 
 // Steering ----------------------------------------------------------------------------------------------------------
 
-/// A held key circles a finger along the rim: slowly at first, so that a tap is a small correction.
+/// A held key circles a finger along the rim, at the rate that suits the car's speed (`HudParts::WheelKeyRate`).
 void AddWheelKeys(SceneObject& wheel, std::vector<Key> keys, float direction) {
-    wheel.Add<KeyShortcut>(std::move(keys)).gesture = [direction](float seconds) {
-        constexpr float kStartRate = 170, kAcceleration = 500, kRampSeconds = 0.4f;
-        const float ramp = std::min(seconds, kRampSeconds);
-        const float degrees = kStartRate * seconds + kAcceleration * ramp * (seconds - ramp / 2);
+    KeyShortcut& shortcut = wheel.Add<KeyShortcut>(std::move(keys));
+    // A second of the gesture is a second at a standstill.
+    shortcut.gesture = [direction](float seconds) {
+        const float degrees = HudParts::WheelKeyRate(0) * seconds;
         return Vec2{direction * std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)} * 0.6f;
+    };
+    shortcut.pace = [] {
+        const GamePlayManager* level = GamePlayManager::gameManager;
+        const float speed = level && level->myCar ? level->myCar->speed / VehicleControl::kSpeedPerMetrePerSecond : 0;
+        return HudParts::WheelKeyRate(speed) / HudParts::WheelKeyRate(0);
     };
 }
 
@@ -90,7 +97,6 @@ void AddWheel(const Side& side, SceneObject& panel) {
     HudParts::AddKeyCap(holder, "→", BottomRight(0, 6, 26, 26));
     Steering& steering = holder.Add<Steering>();
     steering.UI_Element = wheel;
-    steering.wheelReleasedSpeed = 480;
     side.Field(side.hud.LeftSteering, side.hud.RightSteering) = steering;
 }
 
@@ -309,6 +315,13 @@ void LoadSprites(UIManager& hud) {
 }
 
 }  // namespace
+
+float HudParts::WheelKeyRate(float speed) {
+    // Degrees a second, and metres a second at which the rate is halved. At town speed a quarter-second tap turns the
+    // wheel by about 20 degrees, a lane's correction; at a crawl the wheel goes from centre to full lock in 0.7 s.
+    constexpr float kStandingRate = 300, kHalvingSpeed = 3;
+    return kStandingRate / (1 + std::abs(speed) / kHalvingSpeed);
+}
 
 void HudParts::AddDrivingControls(SceneObject& panel, UIManager& hud) {
     LoadSprites(hud);

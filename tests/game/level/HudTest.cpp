@@ -28,7 +28,7 @@ protected:
         RunFor(seconds);
         const float steering = Car().steerAmount;
         InputFeed::SetKey(key, false);
-        RunFor(1);
+        RunFor(1.2f);  // The wheel's own return takes a second from full lock.
         return steering;
     }
 };
@@ -97,6 +97,33 @@ TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
         player.HoldKey(Key::Up, 2);
         EXPECT_LT(Dot(Car().Owner().Position() - start.position, start.rotation * kForward), -0.5f);
     }
+}
+
+TEST_F(HudTest, ASteeringKeyTurnsTheWheelGentlyAtTownSpeedAndQuicklyAtACrawl) {
+    // Degrees of the on-screen wheel when a tap of a quarter of a second ends, and a quarter of a second later.
+    const auto tap = [this] {
+        InputFeed::SetKey(Key::Right, true);
+        RunFor(0.25f);
+        InputFeed::SetKey(Key::Right, false);
+        const float atRelease = Hud().steering()->GetAngle() * 200;
+        RunFor(0.25f);
+        return std::pair{atRelease, Hud().steering()->GetAngle() * 200};
+    };
+    Play(4);
+    const auto [still, stillAfter] = tap();
+    EXPECT_GT(still, 60);
+    EXPECT_NEAR(stillAfter, still - 50, 8);  // The wheel returns as it does when a finger lets go.
+
+    InputFeed::SetKey(Key::Up, true);
+    ASSERT_TRUE(RunUntil([] { return Car().speed > 8 * VehicleControl::kSpeedPerMetrePerSecond; }, 10));
+    const float heading = Car().Owner().EulerAngles().y;
+    const auto [moving, movingAfter] = tap();
+    InputFeed::SetKey(Key::Up, false);
+    EXPECT_GT(moving, 10);
+    EXPECT_LT(moving, 30);
+    EXPECT_EQ(movingAfter, 0);
+    // A lane's correction, not a turn towards the houses.
+    EXPECT_LT(std::abs(DeltaAngle(heading, Car().Owner().EulerAngles().y)), 5);
 }
 
 TEST_F(HudTest, AStoredControlOfNoTypeSteersWithTheWheel) {
