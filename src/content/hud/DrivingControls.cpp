@@ -317,9 +317,9 @@ void LoadSprites(UIManager& hud) {
 }  // namespace
 
 float HudParts::WheelKeyRate(float speed) {
-    // Degrees a second, and metres a second at which the rate is halved. At town speed a quarter-second tap turns the
-    // wheel by about 20 degrees, a lane's correction; at a crawl the wheel goes from centre to full lock in 0.7 s.
-    constexpr float kStandingRate = 300, kHalvingSpeed = 3;
+    // Degrees a second, and metres a second at which the rate is halved. At town speed (13 m/s) a quarter-second tap
+    // turns the wheel by under 20 degrees, a lane's correction; at a crawl it goes from centre to full lock in 0.7 s.
+    constexpr float kStandingRate = 300, kHalvingSpeed = 4;
     return kStandingRate / (1 + std::abs(speed) / kHalvingSpeed);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kTapSeconds = 0.15f;
 /// Degrees between where the wheel should be and where it is that the driver lets be.
-constexpr float kWheelSlack = 8;
+constexpr float kWheelSlack = 3;
 
 Key PedalKey(Pedal pedal) { return pedal == Pedal::Brake ? Key::Down : Key::Up; }
 
