@@ -7,10 +7,8 @@
 
 namespace tarnhill {
 
-enum class GameEventType { RoadSigns, Blueprints, Distance, Keys, UnlockVehicles, MiniGamesPlayed };
-enum class GameEventRewardType { COINS, KEYS };
-std::span<const EnumName<GameEventType>> NamesOf(GameEventType);
-std::span<const EnumName<GameEventRewardType>> NamesOf(GameEventRewardType);
+TARNHILL_NAMED_ENUM(GameEventType, RoadSigns, Blueprints, Distance, Keys, UnlockVehicles, MiniGamesPlayed);
+TARNHILL_NAMED_ENUM(GameEventRewardType, COINS, KEYS);
 
 /// One challenge: a target to reach before a time, for a reward. Its progress and finish time are stored.
 class GameEvent {
