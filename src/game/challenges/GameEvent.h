@@ -41,6 +41,8 @@ public:
 
     TimeSpan GetTimeRemaining() const { return EventFinishTime - Calendar::UtcNow(); }
     bool isEventExpired() const { return GetTimeRemaining().ticks <= 0; }
+    /// Reports come in steps (a drive reports its whole distance at once), so a total that has to land exactly on the
+    /// target would often jump past it, and a challenge the player has met would never pay.
     bool isEventCompleted() const { return currentValue >= valueToCheck; }
     bool isEventRunning() const { return !isEventExpired() && !isEventCompleted(); }
     float EventProgress() const;
