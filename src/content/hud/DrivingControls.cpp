@@ -33,6 +33,7 @@ constexpr float kSwitchRow = 268;     ///< The height of the ignition and the be
 constexpr float kIndicatorRow = 306;  ///< and of the indicators.
 /// Gives full lock at 30 frames a second and the usual sensitivity.
 constexpr float kButtonSteering = 2.15f;
+constexpr float kWheelLock = 200;  ///< Degrees of the on-screen wheel either way.
 
 /// One layout's controls, named for the left-hand one: steering on the left, pedals on the right.
 struct Side {
@@ -73,6 +74,12 @@ Animator& AddFlash(SceneObject& object) {
 
 // Steering ----------------------------------------------------------------------------------------------------------
 
+/// Of the player's car, in metres a second; 0 without one.
+float CarSpeed() {
+    const GamePlayManager* level = GamePlayManager::gameManager;
+    return level && level->myCar ? level->myCar->speed / VehicleControl::kSpeedPerMetrePerSecond : 0;
+}
+
 /// A held key circles a finger along the rim, at the rate that suits the car's speed (`HudParts::WheelKeyRate`).
 void AddWheelKeys(SceneObject& wheel, std::vector<Key> keys, float direction) {
     KeyShortcut& shortcut = wheel.Add<KeyShortcut>(std::move(keys));
@@ -81,11 +88,7 @@ void AddWheelKeys(SceneObject& wheel, std::vector<Key> keys, float direction) {
         const float degrees = HudParts::WheelKeyRate(0) * seconds;
         return Vec2{direction * std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)} * 0.6f;
     };
-    shortcut.pace = [] {
-        const GamePlayManager* level = GamePlayManager::gameManager;
-        const float speed = level && level->myCar ? level->myCar->speed / VehicleControl::kSpeedPerMetrePerSecond : 0;
-        return HudParts::WheelKeyRate(speed) / HudParts::WheelKeyRate(0);
-    };
+    shortcut.pace = [] { return HudParts::WheelKeyRate(CarSpeed()) / HudParts::WheelKeyRate(0); };
 }
 
 void AddWheel(const Side& side, SceneObject& panel) {
@@ -105,13 +108,12 @@ void AddSteeringButtons(const Side& side, SceneObject& panel) {
     SceneObject& pair = AddGroup(panel, "SteeringButtons", side.Steer(kMargin, 44, 300, 140));
     Button& left = AddControl(pair, "SteerLeft", "hud/steer_left", Left(0, 0, 140, 140), {Key::Left, Key::A}, "←");
     Button& right = AddControl(pair, "SteerRight", "hud/steer_right", Right(0, 0, 140, 140), {Key::Right, Key::D}, "→");
-    const auto steer = [&left, &right, &hud = side.hud] {
-        const float value = kButtonSteering * (right.IsPressed() - left.IsPressed());
-        value < 0 ? hud.TurnLeftButton(value) : hud.TurnRightButton(value);
-    };
-    for (Event<>* change : {&left.onPress, &left.onRelease, &right.onPress, &right.onRelease}) {
-        change->Subscribe(&side.hud, steer);
-    }
+    SteeringButtons& steering = pair.Add<SteeringButtons>();
+    steering.left = left;
+    steering.right = right;
+    steering.fullLock = kButtonSteering;
+    // As fast as the wheel's keys turn the wheel from centre to full lock.
+    steering.pace = [] { return HudParts::WheelKeyRate(CarSpeed()) / kWheelLock; };
     side.Field(side.hud.touchButtonsLeft, side.hud.touchButtonsRight) = pair;
 }
 

@@ -101,31 +101,36 @@ TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
     }
 }
 
-TEST_F(HudTest, ASteeringKeyTurnsTheWheelGentlyAtTownSpeedAndQuicklyAtACrawl) {
-    // Degrees of the on-screen wheel when a tap of a quarter of a second ends, and a quarter of a second later.
+TEST_F(HudTest, ASteeringKeySteersGentlyAtTownSpeedAndQuicklyAtACrawl) {
+    // Where the steering is when a tap of a quarter of a second ends, and a quarter of a second later.
     const auto tap = [this] {
         InputFeed::SetKey(Key::Right, true);
         RunFor(0.25f);
         InputFeed::SetKey(Key::Right, false);
-        const float atRelease = Hud().steering()->GetAngle() * 200;
+        const float atRelease = Car().steerAmount;
         RunFor(0.25f);
-        return std::pair{atRelease, Hud().steering()->GetAngle() * 200};
+        return std::pair{atRelease, Car().steerAmount};
     };
-    Play(4);
-    const auto [still, stillAfter] = tap();
-    EXPECT_GT(still, 60);
-    EXPECT_NEAR(stillAfter, still - 50, 8);  // The wheel returns as it does when a finger lets go.
+    for (ControlType type : {ControlType::STEERING, ControlType::TOUCHBUTTONS}) {
+        SCOPED_TRACE(testing::Message() << "control " << int(type));
+        QelGameConstants::CurrentControlType = type;
+        Play(4);
+        const auto [still, stillAfter] = tap();
+        EXPECT_GT(still, 0.25f);
+        // The wheel returns as it does when a finger lets go, by 50 degrees in that time; the buttons at once.
+        EXPECT_NEAR(stillAfter, type == ControlType::STEERING ? still - 0.25f : 0, 0.06f);
 
-    InputFeed::SetKey(Key::Up, true);
-    ASSERT_TRUE(RunUntil([] { return Car().speed > 8 * VehicleControl::kSpeedPerMetrePerSecond; }, 10));
-    const float heading = Car().Owner().EulerAngles().y;
-    const auto [moving, movingAfter] = tap();
-    InputFeed::SetKey(Key::Up, false);
-    EXPECT_GT(moving, 10);
-    EXPECT_LT(moving, 30);
-    EXPECT_EQ(movingAfter, 0);
-    // A lane's correction, not a turn towards the houses.
-    EXPECT_LT(std::abs(DeltaAngle(heading, Car().Owner().EulerAngles().y)), 5);
+        InputFeed::SetKey(Key::Up, true);
+        ASSERT_TRUE(RunUntil([] { return Car().speed > 8 * VehicleControl::kSpeedPerMetrePerSecond; }, 10));
+        const float heading = Car().Owner().EulerAngles().y;
+        const auto [moving, movingAfter] = tap();
+        InputFeed::SetKey(Key::Up, false);
+        EXPECT_GT(moving, 0.05f);
+        EXPECT_LT(moving, 0.15f);
+        EXPECT_EQ(movingAfter, 0);
+        // A lane's correction, not a turn towards the houses.
+        EXPECT_LT(std::abs(DeltaAngle(heading, Car().Owner().EulerAngles().y)), 5);
+    }
 }
 
 TEST_F(HudTest, AStoredControlOfNoTypeSteersWithTheWheel) {
