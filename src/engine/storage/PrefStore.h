@@ -38,6 +38,7 @@ private:
     int Load();
     void MoveAside();
     int WriteChanges();
+    bool UseWriteAheadLog();
 
     std::string path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
@@ -45,7 +46,10 @@ private:
     std::set<std::string> changed;
     bool commitRequested = false;
     bool failing = false;
-    float retryAt = 0;
+    bool playerTold = false;
+    bool writeAheadLog = false;
+    float failingSince = 0;
+    float retryAt = 0;  ///< Real seconds.
 };
 
 }  // namespace tarnhill
