@@ -63,7 +63,8 @@ TEST(Calendar, ReadsAndWritesItsForms) {
     const TimeSpan offset = TimeSpan::FromMinutes(-210);
     const DateTime precise = *utc + TimeSpan{1234567};
     EXPECT_EQ(DateTime::ParseIso((precise + offset).ToIso(offset)), precise);
-    for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday"})
+    for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday", "0001-01-01T00:00+14:00",
+                            "9999-12-31T23:59-00:01"})
         EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
 }
 
