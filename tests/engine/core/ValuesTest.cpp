@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
@@ -77,6 +78,23 @@ TEST(Calendar, SpansFromAnyNumberStayAddableToADate) {
         EXPECT_EQ(latest + span - span, latest) << hours;
     }
     EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")).ticks, 0);
+}
+
+TEST(Log, AMessageShowsControlsAndBrokenTextEscaped) {
+    std::vector<std::string> messages;
+    Log::OnMessage().Subscribe([&](LogLevel, const std::string& message) { messages.push_back(message); });
+    const std::pair<std::string, std::string> cases[] = {
+        {"Grüße’ 🚗", "Grüße’ 🚗"},
+        {"a\x1B[2Jb\nc\x7F", R"(a\x1B[2Jb\x0Ac\x7F)"},
+        {"last read: '\xFF\xC0\xAF'", R"(last read: '\xFF\xC0\xAF')"},
+        {"\xE2\x82", R"(\xE2\x82)"},
+        {"\xED\xA0\x80\xC2\x9B!", R"(\xED\xA0\x80\xC2\x9B!)"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        Log::Warning("{}", sent);
+        EXPECT_EQ(messages.back(), shown);
+    }
+    Log::OnMessage().Clear();
 }
 
 TEST(Json, ReadsLenientlyAndRefusesWhatIsBroken) {

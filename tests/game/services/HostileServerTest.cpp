@@ -61,6 +61,7 @@ TEST_P(HostileServerTest, ChangesNothingThatWasStored) {
     EXPECT_TRUE(QelGameConstants::isCarsDynamicDataLoaded && QelGameConstants::isLevelDynamicDataLoaded);
     EXPECT_EQ(CarDynamicData::carDynamicData->DynamicCars.size(), 38u);
     EXPECT_TRUE(LevelPackManager::instance->isCarManifestLoaded);
+    EXPECT_FALSE(HasLogged("\xFF")) << "a warning repeats the server's bytes";
 }
 
 const std::string kNewerTable = R"({"Version": 900, "1": {"Star_1": 1}, "End": 0})";
