@@ -161,6 +161,12 @@ bool PrefStore::Commit() {
     return false;
 }
 
+void PrefStore::CommitLasting() {
+    // At the normal level a commit waits for no disk, so a power cut can take the last few with it. A checkpoint
+    // syncs the log first. It can fail on a full disk, which leaves all as it was.
+    if (Commit()) Execute(database.get(), "PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 bool PrefStore::UseWriteAheadLog() {
     // A commit in the rollback journal is safe from a power cut only when it syncs in full, which costs several
     // milliseconds a frame; the log is as safe at the normal level. Switching writes the file's header, so it is

@@ -33,6 +33,9 @@ public:
     void EndFrame();
     /// Writes every change, or none.
     bool Commit();
+    /// Commits, and waits until the disk holds every commit so far: for a game that is sent away, and may not come
+    /// back before the battery runs out.
+    void CommitLasting();
 
 private:
     int Load();
