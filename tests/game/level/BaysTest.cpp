@@ -204,5 +204,35 @@ TEST_F(BaysTest, ACarIsParkedExactlyWhenTheLinesShowItInside) {
     }
 }
 
+TEST_F(GameTest, TheInstructorNamesTheEndOrSideThatIsOutOrTheAngle) {
+    Launch();
+    const auto bay = [] {
+        const BuildScope building;
+        auto& made = SceneObject::Create("Bay").Add<BayLines>();
+        made.size = {6, 3};
+        return &made;
+    };
+    const BayLines& lines = *bay();
+    const auto facing = [](float degrees) {
+        return Vec2{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+    };
+    const std::tuple<Vec2, float, BayFault> cases[] = {
+        {{1.5f, 0}, 0, BayFault::FrontOut},
+        {{-1.5f, 0}, 0, BayFault::BackOut},
+        {{0, 0.9f}, 0, BayFault::LeftOut},
+        {{0, -0.9f}, 0, BayFault::RightOut},
+        {{1.5f, 0}, 180, BayFault::BackOut},
+        {{0, 0.9f}, 180, BayFault::RightOut},
+        // On the front line and turned a little, so that one corner passes it.
+        {{1.0f, 0.2f}, 3, BayFault::FrontOut},
+        {{0.8f, 0.5f}, -12, BayFault::Askew},
+        {{0, 0}, 90, BayFault::Askew},
+    };
+    for (const auto& [middle, heading, fault] : cases) {
+        EXPECT_EQ(lines.FaultOf({middle, facing(heading), {4, 1.76f}}), fault)
+            << middle.x << ", " << middle.y << ", " << heading;
+    }
+}
+
 }  // namespace
 }  // namespace tarnhill

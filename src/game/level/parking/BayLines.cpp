@@ -48,10 +48,10 @@ BayFault BayLines::FaultOf(const Footprint& car) const {
     }
     const auto& [over, fault] = *std::ranges::max_element(overs, {}, &std::pair<float, BayFault>::first);
     const float degrees = std::atan2(std::abs(car.forward.y), std::abs(car.forward.x)) * kRadToDeg;
-    if (over > 0) return fault;
-    // Straightened about its middle it would fit, so what keeps it out is the angle; a straight car that is still
-    // out stands on the line nearest to it.
-    return degrees > kAskewDegrees ? BayFault::Askew : over > -kEdgeSlack ? fault : BayFault::None;
+    // A straight car that fits and still doesn't count has a corner just over the line nearest to it. One that is
+    // turned would fit straightened, so what keeps it out is the angle.
+    if (over > 0 || degrees <= kAskewDegrees) return fault;
+    return BayFault::Askew;
 }
 
 std::optional<Footprint> BayLines::FootprintOf(const VehicleControl& car) const {

@@ -11,7 +11,7 @@ namespace tarnhill {
 class VehicleControl;
 
 /// What keeps a car that rests partly in a bay from counting there. Ends and sides are the car's own.
-enum class BayFault { None, FrontOut, BackOut, LeftOut, RightOut, Askew };
+enum class BayFault { FrontOut, BackOut, LeftOut, RightOut, Askew };
 
 /// The box that a car covers on the ground: its body collider, seen from above, in a bay's frame
 /// (x along the bay, y across it towards the bay's local z).
@@ -48,15 +48,14 @@ public:
     static constexpr float kAskewDegrees = 5;
     /// How far a car at the end of a lenient bay reaches over its middle corner, in metres.
     static constexpr float kMiddleOverlap = 0.05f;
-    /// A straight car this near a line, in metres, is told about that line.
-    static constexpr float kEdgeSlack = 0.05f;
 
     /// The size that a car of `car` (length, width) is painted, at least `least`.
     static Vec2 SizeFor(Vec2 least, Vec2 car);
     /// The corner `index` (as in `corners`) for a car of `car` in a bay painted `painted`: min and max in the bay's
     /// frame.
     Rect CornerFor(int index, Vec2 painted, Vec2 car) const;
-    /// What is wrong with a car that stands there, or `None` when it is within the lines and straight.
+    /// What is wrong with a car that stands there but doesn't count: the end or side that is out, or nearest to out
+    /// for a straight car; or the angle, for one that would fit straightened.
     BayFault FaultOf(const Footprint& car) const;
     /// The car's footprint in this bay's frame; none without a body collider.
     std::optional<Footprint> FootprintOf(const VehicleControl& car) const;

@@ -64,8 +64,6 @@ void CoachIntoBay::OnFrame() {
             return Advise("Hud.Bay.RightOut");
         case BayFault::Askew:
             return Advise("Hud.Bay.Askew");
-        case BayFault::None:
-            return;
     }
 }
 
