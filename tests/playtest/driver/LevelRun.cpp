@@ -113,7 +113,9 @@ private:
 
     /// Once for each bay, as the car comes to rest on all its corners, before the marking goes.
     bool IsRestingInBay() {
-        MainParker* spot = level->currentParkingspot ? level->currentParkingspot->Get<MainParker>() : nullptr;
+        // The level may have ended with the last step.
+        if (!level || !level->currentParkingspot) return false;
+        MainParker* spot = level->currentParkingspot->Get<MainParker>();
         if (!spot || spot->_checkpoint || spot->checks < MainParker::kCorners || spot == photographedBay.Get()) {
             return false;
         }
