@@ -8,12 +8,10 @@
 #include "game/level/rules/StopSigns.h"
 
 namespace tarnhill {
-namespace {
 
 using City::Control;
 using City::Turn;
 
-/// Where the route, having crossed the middle of a junction, comes out of the box that judges the indicators.
 float IndicatorJudgedAt(const RouteGuide& guide, const City::Junction& junction, float entry, float exit) {
     const Vec2 half = IndicatorBoxHalfSize(junction);
     for (; exit > entry; exit -= 0.5f) {
@@ -22,8 +20,6 @@ float IndicatorJudgedAt(const RouteGuide& guide, const City::Junction& junction,
     }
     return exit;
 }
-
-}  // namespace
 
 Course& Course::LayOut(SceneObject& root, const LevelFile& level) {
     root.Add<RuleWaivers>();
