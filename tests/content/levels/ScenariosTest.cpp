@@ -81,6 +81,11 @@ TEST_F(ScenariosTest, ADriverWhoHeadsForTheYardTooEarlyIsToldTheWayBack) {
     const RouteGuide& guide = Course::current->guide;
     EXPECT_LT(guide.Project(rejoin.Position()), guide.spots.front().at);
     EXPECT_LT(Distance(guide.PoseAt(guide.Project(rejoin.Position())).position, rejoin.Position()), 0.5f);
+    // The pointer shows for five seconds at a time, and comes back for as long as the car stays away.
+    for (float seconds : {3, 3, 3}) {
+        RunFor(seconds);
+        EXPECT_TRUE(pointer.Find("Arrows")->ActiveInHierarchy());
+    }
 }
 
 TEST_F(ScenariosTest, TheBaysFitTheLentCarsOfAPlayerWhoOwnsABus) {
