@@ -7,11 +7,11 @@
 #include <regex>
 
 #include "content/levels/Course.h"
+#include "content/levels/CourseTest.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/level/rules/SpecialZones.h"
-#include "playtest/GameTest.h"
 
 namespace tarnhill {
 namespace {
@@ -282,17 +282,7 @@ std::vector<std::string> Faults(const Course& course) {
     return faults;
 }
 
-class InstructorCuesTest : public GameTest {
-protected:
-    InstructorCuesTest() { Launch(); }
-
-    /// Under an inactive root, so that nothing in it runs.
-    static Course& LayOut(const LevelFile& file) {
-        SceneObject& root = SceneObject::Create("Course");
-        root.SetActive(false);
-        return Course::LayOut(root, file);
-    }
-};
+class InstructorCuesTest : public CourseTest {};
 
 TEST(InstructorWordsTest, ReadsDirectionsAndLeavesLanesAlone) {
     const Words turns = Read("Two more left turns, then straight on and right.");
