@@ -85,7 +85,8 @@ bool RewardInterface::IsOverEndScreen() {
 void RewardInterface::OnCreate() {
     instance = this;
     for (RewardBox* box : BoxesPanel->GetAllInChildren<RewardBox>()) Rboxes.push_back(box);
-    QelAdHelper::OnReward(VideoPurpose::RewardScreen).Subscribe(this, [this] { SkipWait(); });
+    // The gift timer has already recorded the skip.
+    QelAdHelper::OnReward(VideoPurpose::RewardScreen).Subscribe(this, [this] { ShowRewardScreen(); });
     QelAdHelper::OnReward(VideoPurpose::RewardDoubleCoin).Subscribe(this, [this] { GiveDoubleCoins(); });
     if (!Device::IsReachable()) ReportNoNetwork();
 }
@@ -110,6 +111,8 @@ Routine RewardInterface::AwaitClock() {
     ShowRewardScreen();
 }
 
+// The back key is left to the back-key service alone: forwarding it here as well would run the back action twice for
+// one press, closing the win panel and the screen together.
 void RewardInterface::OnFrame() {
     if (!TimeRemainingPanel->ActiveInHierarchy()) return;
     const TimeSpan remaining = RewardSystem::instance->GetRemainingTime();
@@ -158,12 +161,6 @@ void RewardInterface::ShuffleBoxes() {
 void RewardInterface::WatchVideoToResetRewardTimer() {
     Log::Debug("watch video to reset reward");
     QelAdHelper::ShowRewardedVideo(VideoPurpose::RewardScreen);
-}
-
-void RewardInterface::SkipWait() {
-    SetIsRewardsUnlockablebyVideo(false);
-    RewardSystem::isRewardAvailablebyVideo = true;
-    ShowRewardScreen();
 }
 
 // Winning ---------------------------------------------------------------------------------------------------------
@@ -229,17 +226,21 @@ void RewardInterface::Goback() { CoinsWonPanel->ActiveSelf() ? ShowRewardScreen(
 void RewardInterface::CloseRewardInterface() {
     Qel::RewardsOpen = false;
     Scenes::Unload("Rewards");
-    // An end screen has stored the gifts as the home menu's section, and "home" would open them again.
-    if (IsOverEndScreen() && *Qel::MainMenuState == MENUSTATE::Rewards) {
+    if (*Qel::MainMenuState != MENUSTATE::Rewards) return;
+    if (IsOverEndScreen()) {
+        // An end screen has stored the gifts as the home menu's section, and "home" would open them again.
         Qel::MainMenuState = SectionOf(Qel::gameMode);
+    } else {
+        // The gifts are the home menu's section. Closed alone, they would leave the menu empty under a tab that,
+        // being chosen already, opens nothing when tapped.
+        ReturnToLessons();
     }
 }
 
 void RewardBackButtonFunction::GoBack() {
     RewardInterface* screen = RewardInterface::instance;
     if (*Qel::MainMenuState == MENUSTATE::Rewards && !RewardInterface::IsOverEndScreen()) {
-        if (screen) screen->CloseRewardInterface();
-        return ReturnToLessons();
+        return screen ? screen->CloseRewardInterface() : ReturnToLessons();
     }
     if (screen && (screen->CoinsWonPanel->ActiveSelf() || RewardInterface::IsOverEndScreen())) return screen->Goback();
     Qel::MainMenuState = MENUSTATE::Tarnhill_Menu;
