@@ -21,7 +21,9 @@ namespace {
 
 void BuildCompass(SceneObject& root) {
     SceneObject& compass = root.AddChild("Compass");
-    compass.Add<Compass>().arrowY = 0.55f;
+    // At its own height the arrow's reach stays clear of the banner advert at every screen shape, even in the
+    // narrowest field of view, that of a car at rest.
+    compass.Add<Compass>();
     SceneObject& arrow = compass.AddChild("Arrow");
     arrow.Add<LeanTowardsViewer>();
     Markings::AddGuideArrow(arrow, 0.075f);
