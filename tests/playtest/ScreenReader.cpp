@@ -1,5 +1,7 @@
 #include "playtest/ScreenReader.h"
 
+#include <regex>
+#include <set>
 #include <unordered_map>
 
 #include "content/theme/Palette.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/localisation/GlobalLocalisation.h"
+#include "framework/ui/localisation/LocalisationData.h"
 #include "game/garage/showroom/GarageBackButtonFunction.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/guidance/Pointers.h"
@@ -79,6 +83,59 @@ void FindTextFaults(const Text& text, std::vector<std::string>& faults) {
     if (text.Overflows()) report("is clipped");
     if (text.HasMissingGlyph()) report("lacks a glyph");
     if (LooksLikeKey(text.text)) report("shows a key");
+}
+
+/// A text in English, filled in or not, that reads otherwise in the current language: a pattern for it in capitals
+/// with its key.
+struct EnglishText {
+    std::regex pattern;
+    std::string key;
+};
+
+std::string Flattened(std::string text) { return ReplaceAll(ReplaceAll(ToUpper(text), "\\n", " "), "\n", " "); }
+
+std::vector<EnglishText> EnglishTexts() {
+    namespace Localisation = Vantrel::GlobalLocalisation;
+    const std::string& language = Localisation::Language();
+    Vantrel::LocalisationData* table = Localisation::LocalisationData();
+    if (language == "English" || !table) return {};
+    static const std::regex placeholder(R"(\{[^}]*\})");
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    static const std::regex word("[A-Za-z]{3,}");
+    std::vector<EnglishText> texts;
+    for (const Vantrel::LocalisationEntry& entry : table->Entries()) {
+        // The language list shows each language by its own name, English too.
+        if (entry.Key == "Language.LocalisedName") continue;
+        const std::optional<std::string> english = table->GetText(entry.Key, "English");
+        if (!english) continue;
+        const std::string flat = Flattened(*english);
+        if (Flattened(table->GetText(entry.Key, language).value_or(*english)) == flat) continue;
+        std::string pattern;
+        std::string words;
+        std::sregex_token_iterator piece(flat.begin(), flat.end(), placeholder, -1), end;
+        for (bool first = true; piece != end; ++piece, first = false) {
+            pattern += (first ? "" : ".+") + std::regex_replace(piece->str(), special, R"(\$&)");
+            words += piece->str();
+        }
+        if (flat.ends_with("}")) pattern += ".+";
+        if (std::regex_search(words, word)) texts.push_back({std::regex(pattern), entry.Key});
+    }
+    return texts;
+}
+
+void FindEnglish(const std::vector<Text*>& shown, std::vector<std::string>& faults) {
+    // The settings screen's button to the achievements reads the same in every language.
+    static const std::set<std::string> kSameInEveryLanguage = {"ACHIEVEMENTS"};
+    const std::vector<EnglishText> english = EnglishTexts();
+    for (const Text* text : shown) {
+        const std::string flat = Flattened(text->PlainText());
+        if (text->face == FontFace::Icons || kSameInEveryLanguage.contains(flat)) continue;
+        const auto match = std::ranges::find_if(
+            english, [&](const EnglishText& each) { return std::regex_match(flat, each.pattern); });
+        if (match != english.end())
+            faults.push_back(text->Owner().Path() + " shows the English of " + match->key + ": \"" + Wording(*text) +
+                             "\"");
+    }
 }
 
 struct Area {
@@ -256,7 +313,9 @@ bool Shows(std::string_view words) {
 
 std::vector<std::string> Faults() {
     std::vector<std::string> faults;
-    for (const Text* text : VisibleTexts()) FindTextFaults(*text, faults);
+    const std::vector<Text*> texts = VisibleTexts();
+    for (const Text* text : texts) FindTextFaults(*text, faults);
+    FindEnglish(texts, faults);
     FindCoveredWay(faults);
     return faults;
 }
