@@ -1,6 +1,7 @@
 #include "content/parking/LevelFrame.h"
 
 #include "content/cars/ChaseCamera.h"
+#include "content/cars/LearnerPlates.h"
 #include "content/dialogs/Dialogs.h"
 #include "content/hud/Hud.h"
 #include "content/parking/DriverRig.h"
@@ -77,6 +78,7 @@ GamePlayManager& BuildLevelFrame(Scene& scene, const LevelFramePlan& plan) {
     level.isRaining = plan.raining;
     level.manualSelect = true;
     hub.Add<DistanceCalculator>();
+    hub.Add<LearnerPlates>();
     scene.Add("Level Manager").Add<Vantrel::LevelManager>();
     Dialogs::AddDialogManager(scene);
     AddPauseWindow(scene);
