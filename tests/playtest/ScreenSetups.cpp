@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/online/Online.h"
 #include "framework/core/GameManager.h"
+#include "game/level/GameData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/sequence/Chapters.h"
@@ -141,6 +142,11 @@ std::vector<ScreenSetup> SpecialScreenSetups() {
         {"HUD_Revive", OfferRevive},
         {"HUD free", Driving(71)},
         {"GameOver_Won", EndWonLevel},
+        {"LevelEnd_Won",
+         [](ScriptedPlayer& player) {
+             GameData::levelWon = true;
+             player.Open("LevelEnd");
+         }},
         {"GameOver_NearlySkilled", AfterLesson(4)},
         {"GameOver_ChapterReward", AfterLesson(6)},
         {"HUD_Paused_Controls", Driving(1, {"Pause", "ControlsTab"})},

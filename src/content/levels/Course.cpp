@@ -5,7 +5,9 @@
 #include "content/levels/Features.h"
 #include "content/levels/RoutePlanner.h"
 #include "content/rules/TrafficLights.h"
+#include "content/services/CarPackages.h"
 #include "game/level/rules/StopSigns.h"
+#include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
 namespace {
@@ -23,12 +25,24 @@ float IndicatorJudgedAt(const RouteGuide& guide, const City::Junction& junction,
     return exit;
 }
 
+/// Measured against the school's hatchback. A long body cuts in at the rear of a bend, so length counts most.
+Course::Room RoomFor(const std::string& carName) {
+    constexpr float kLengthShare = 0.35f, kTurnPerLength = 0.9f;
+    const std::optional<AssetField> car = FindCarModel(carName);
+    const std::optional<AssetField> school = FindCarModel(QelGameConstants::DefaultCar);
+    if (!car || !school) return {};
+    const Vec3 size = (*car)["size"].Vector3(), usual = (*school)["size"].Vector3();
+    return {std::max(0.f, (size.x - usual.x) / 2 + kLengthShare * (size.z - usual.z)), kTurnPerLength * size.z};
+}
+
 }  // namespace
 
 Course& Course::LayOut(SceneObject& root, const LevelFile& level) {
     root.Add<RuleWaivers>();
     Course& course = root.Add<Course>(level);
-    course.guide = PlanRoute(level.source);
+    // Extreme is driven in the player's own car, a bus too, so its courses open up for a larger one.
+    if (level.Mode() == GameMode::Extreme) course.room = RoomFor(QelGameConstants::CurrentCar);
+    course.guide = PlanRoute(level.source, course.room.leastRadius);
     course.ReadWaivers();
     for (const AssetField& feature : level.source.Items("features")) Features::Build(course, feature);
     if (level.Mode() == GameMode::Open_World) return course;

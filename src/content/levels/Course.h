@@ -25,6 +25,13 @@ public:
     static inline Ref<Course> current;
 
     const LevelFile file;
+    /// The room that the car to drive the course needs beyond what the school's own hatchback does, for which the
+    /// courses are drawn: metres on either side of the route, and the tightest corner it can follow.
+    struct Room {
+        float margin = 0;
+        float leastRadius = 0;
+    };
+    Room room;
     RouteGuide guide;
     /// The rules on the route whose breaking counts against the stars. The level's table must say the same.
     int countedRules = 0;

@@ -4,6 +4,7 @@
 #include "content/levels/RouteArrows.h"
 #include "content/traffic/StreetLife.h"
 #include "game/level/hazards/BrakeFailure.h"
+#include "game/vehicle/effects/DisplayQuality.h"
 
 namespace tarnhill {
 namespace {
@@ -26,7 +27,10 @@ const LevelFramePlan& CompleteFramePlan(Course& course) {
 }  // namespace
 
 void BuildLevel(Scene& scene, const LevelFile& file) {
-    City::SetAtmosphere(scene.Add("Atmosphere"), file.time, file.weather);
+    SceneObject& atmosphere = scene.Add("Atmosphere");
+    City::SetAtmosphere(atmosphere, file.time, file.weather);
+    // The haze of a clear day is for the stronger devices; a foggy level keeps its fog, which is its lesson.
+    if (file.weather != City::Weather::Fog) atmosphere.Add<ToggleFog>();
     Course& course = Course::LayOut(scene.Add("Course"), file);
     GamePlayManager& level = BuildLevelFrame(scene, CompleteFramePlan(course));
     BuildRouteArrows(course, level);

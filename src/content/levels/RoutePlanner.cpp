@@ -18,7 +18,9 @@ enum class ParkingStyle { Forward, Reverse, Auto };
 /// last road to stop.
 class Planner {
 public:
-    explicit Planner(const Location& start) : here(start) { guide.start = start.pose; }
+    Planner(const Location& start, float leastRadius) : here(start), leastRadius(leastRadius) {
+        guide.start = start.pose;
+    }
 
     void Step(const AssetField& step) {
         if (step.Has("drive")) return Drive(step);
@@ -66,7 +68,8 @@ private:
         for (const AssetField& point : step["through"].Items()) {
             points.push_back(point.Raw().IsArray() ? ReadPoint(point, place) : ReadLocation(point).pose.position);
         }
-        Draw(RoundedPath(points, step.Float("radius", kCornerRadius)), step.Bool("reverse", false));
+        Draw(RoundedPath(points, std::max(leastRadius, step.Float("radius", kCornerRadius))),
+             step.Bool("reverse", false));
     }
 
     void To(const AssetField& step) {
@@ -242,12 +245,13 @@ private:
     Location here;  ///< Faces as the car's nose does.
     std::vector<std::string> junctions;
     bool changesCar = false;
+    float leastRadius = 0;
 };
 
 }  // namespace
 
-RouteGuide PlanRoute(const AssetField& level) {
-    Planner planner(ReadLocation(level["start"]));
+RouteGuide PlanRoute(const AssetField& level, float leastRadius) {
+    Planner planner(ReadLocation(level["start"]), leastRadius);
     for (const AssetField& step : level.Items("route")) planner.Step(step);
     return planner.Finish(level);
 }

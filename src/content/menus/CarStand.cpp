@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "game/garage/avatars/AvatarModels.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/effects/ParticleSpawner.h"
 
@@ -83,6 +84,8 @@ EmptyStand AddEmptyStand(Scene& scene, Vec2 pictureSize) {
 Camera& AddCarStand(Scene& scene, Vec2 pictureSize) {
     const EmptyStand stand = AddEmptyStand(scene, pictureSize);
     AddCar(stand.turntable);
+    // The player's own driver stands beside the car.
+    stand.turntable.AddChild("Driver", {1.75f, 0, -0.6f}, Euler(0, 35, 0)).Add<SpawnAvatar>();
     scene.Add("Celebration").Add<ParticleSpawner>()._particleSystems = {
         Confetti({kRed, kAmber, kGreen, kPurple, kWhite}), Confetti({kAmber, kOrange, kWhite}),
         Confetti({kTeal, kPurple, kWhite})};

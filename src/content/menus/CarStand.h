@@ -6,8 +6,8 @@ namespace tarnhill {
 
 class Scene;
 
-/// Puts the player's car on a slowly turning stand, under a shower of confetti. Returns the camera, which draws it
-/// on a transparent ground into its `targetTexture`, for an element of this size.
+/// Puts the player's car and driver on a slowly turning stand, under a shower of confetti. Returns the camera, which
+/// draws it on a transparent ground into its `targetTexture`, for an element of this size.
 Camera& AddCarStand(Scene& scene, Vec2 pictureSize);
 
 struct EmptyStand {

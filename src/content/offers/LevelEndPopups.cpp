@@ -49,11 +49,14 @@ class ShowWhenClose : public Component {
     }
 };
 
-SceneObject& AddVerdict(SceneObject& canvas, std::string name, Words title, const char* picture, Color color) {
+/// A card with a hint, which is also kept in `hints`.
+SceneObject& AddVerdict(SceneObject& canvas, std::string name, Words title, const char* picture, Color color,
+                        std::vector<Ref<SceneObject>>& hints, Vec2 middle = {0, 100}, float width = 720) {
     SceneObject& verdict = AddGroup(canvas, std::move(name));
-    SceneObject& card = AddPanel(verdict, "Card", Center(0, 100, 720, 340));
+    SceneObject& card = AddPanel(verdict, "Card", Center(middle.x, middle.y, width, 340));
     AddPicture(card, "Picture", picture, Top(0, 24, 160, 160));
     AddLabel(card, "Title", std::move(title), TopBand(190, 70, 24), kDisplay.OfSize(52).In(color));
+    hints.push_back(AddLabel(card, "Hint", "LevelEnd.Hint", BottomBand(21, 50, 24), kBody).Owner());
     verdict.SetActive(false);
     return verdict;
 }
@@ -121,17 +124,19 @@ void BuildLevelEnd(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene);
     auto& screen = canvas.Add<LevelEnd>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
-    screen.winScreen = AddVerdict(canvas, "Won", "LevelEnd.Won", Art::kStar, kGreen);
-    screen.loseScreen = AddVerdict(canvas, "Lost", "LevelEnd.Lost", "hud/cone", kRed);
-    screen.hideText = {AddLabel(canvas, "Hint", "LevelEnd.Hint", Center(0, -24, 660, 50), kBody).Owner()};
+    // The screen places the rate button left of the middle and 143 up, beside the card of a win.
+    screen.winScreen = AddVerdict(canvas, "Won", "LevelEnd.Won", Art::kStar, kGreen, screen.hideText, {160, 143}, 620);
+    screen.loseScreen = AddVerdict(canvas, "Lost", "LevelEnd.Lost", "hud/cone", kRed, screen.hideText);
 
     // A row, so that the buttons stay centred whichever of them the end shows.
     SceneObject& row = AddRow(canvas, "Buttons", Center(0, -180, 1100, 110), 52);
     const auto add = [&row](const char* name, const char* label, Action action, Color color, const char* icon) {
         return &AddButton(row, name, label, Sized(278, 110), std::move(action), color, icon).Owner();
     };
-    screen.rateus = add(
-        "Rate", "Rate.Now", [] { Device::OpenLink(QelGameConstants::RateUsLink()); }, kAmber, "star");
+    screen.rateus = &AddButton(
+                         canvas, "Rate", "Rate.Now", Sized(278, 110),
+                         [] { Device::OpenLink(QelGameConstants::RateUsLink()); }, kAmber, "star")
+                         .Owner();
     screen.share = add("Share", "LevelEnd.Share", SettingsManager::OnFacebook, kBlue, "share");
     screen.garage = add("Garage", "Menu.Garage", Call(screen, &LevelEnd::GotoChapterSelect), kGreen, "directions_car");
     MarkAsGarageEntry(*screen.garage, "end_screen");

@@ -3,6 +3,7 @@
 #include "game/menus/older/ChapterSelect.h"
 #include "game/menus/older/ChapterWidgets.h"
 #include "game/menus/older/LevelSelect.h"
+#include "game/services/promotion/MoreGames.h"
 
 namespace tarnhill::OlderParts {
 namespace {
@@ -61,6 +62,10 @@ void AddPromotions(SceneObject& canvas, Screen& screen) {
     }
     AddIconButton(canvas, "Achievements", "emoji_events", BottomRight(kMargin, kMargin, 84, 84),
                   Call(screen, &Screen::OnGameCenter), kAmber);
+    // The rest of the maker's games, on the home menu's own page.
+    AddIconButton(canvas, "MoreGames", "sports_esports", BottomLeft(kMargin, kMargin, 84, 84), {}, kPurple)
+        .Owner()
+        .Add<OnButtonClickMoreGames>();
 }
 
 void AddFreeModePanel(SceneObject& canvas, Screen& screen) {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
+#include "game/vehicle/effects/DisplayQuality.h"
 #include "game/vehicle/effects/SceneryEffects.h"
 #include "game/vehicle/traffic/TrafficDressing.h"
 
@@ -51,6 +52,7 @@ void BuildParkedCars(Scene& scene, const Course& course) {
 
     SceneObject& parked = scene.Add("Parked Cars");
     parked.layer = Layers::kProps;
+    parked.Add<QualityModder>();  // They are kept clear of the route, so the weakest devices can do without them.
     RandomStream random(course.file.number);
     const std::vector<Vec3> busy = BusyPoints(course);
     const auto fill = [&](const City::Bay& bay, float clearOfRoute) {

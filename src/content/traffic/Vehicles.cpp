@@ -1,7 +1,9 @@
 #include "content/traffic/Vehicles.h"
 
+#include "content/city/RoadNetwork.h"
 #include "content/figures/Figure.h"
 #include "content/figures/FigureClips.h"
+#include "content/rules/TrafficLights.h"
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioMixer.h"
@@ -71,6 +73,75 @@ MeshData BicycleModel() {
     return mesh.Take();
 }
 
+/// Keeps a stop volume at a stop line switched on while the car should wait there: at a light, while it doesn't show a
+/// steady green; at a stop sign, until the car has stood at the line for a moment, and then for good.
+class StopLineWatch : public Component {
+public:
+    const City::Way* way = nullptr;
+    Ref<SceneObject> volume;
+    Ref<AiCar> car;
+    float lineAt = 0;  ///< Along the car's path, metres.
+    Polyline path;
+
+private:
+    void OnFrame() override {
+        constexpr float kStandSeconds = 1.5f;
+        if (!car) return;
+        if (way->control == City::Control::Stop) {
+            // One that hasn't set off yet is waiting for the player, not at the sign.
+            const bool waiting = !car->Enabled() && car->waypointsPassed > 0 && IsAtTheLine();
+            standing = waiting ? standing + Time::Delta() : 0;
+            if (standing > kStandSeconds) {
+                volume->SetActive(false);
+                SetEnabled(false);
+            }
+            return;
+        }
+        if (!signal) signal = SignalFor(*way);
+        const bool red = signal && !signal->InvitesTraffic();
+        // A car already at the line when the light changes goes on, as a driver who can no longer stop would.
+        if (red && !volume->ActiveSelf() && IsAtTheLine()) return;
+        volume->SetActive(red);
+    }
+
+    bool IsAtTheLine() const {
+        constexpr float kReach = 4;  // Metres before the line, of the nose.
+        const float nose = path.Project(car->Owner().Position()) + car->Owner().Require<BoxCollider>().size.z / 2;
+        return nose > lineAt - kReach && nose < lineAt;
+    }
+
+    Ref<SignalGroup> signal;
+    float standing = 0;
+};
+
+/// A stop volume at every stop line on `path` that has a stop sign or lights.
+void AddSignStops(SceneObject& parent, AiCar& car, const Polyline& path) {
+    for (const City::Road& road : City::Roads().roads) {
+        for (const City::Way& way : road.ways) {
+            if (way.control != City::Control::Stop && way.control != City::Control::Signals) continue;
+            for (const City::Lane& lane : way.lanes) {
+                const Pose line = lane.path.PoseAt(lane.path.Length());
+                const float along = path.Project(line.position);
+                if (Distance(path.PointAt(along), line.position) > 1 ||
+                    Dot(path.DirectionAt(along), line.rotation * kForward) < 0.9f)
+                    continue;
+                // Just short of the line, with its right axis along the way of travel, from which it stops cars.
+                SceneObject& volume = parent.AddChild("Stop Line", line.position - line.rotation * kForward * 0.5f,
+                                                      line.rotation * Euler(0, -90, 0));
+                AddTriggerBox(volume, {1, 4, lane.width});
+                volume.Add<SmartAICarFollowSigns>();
+                volume.SetActive(way.control == City::Control::Stop);
+                auto& watch = parent.AddChild("Stop Line Watch").Add<StopLineWatch>();
+                watch.way = &way;
+                watch.volume = volume;
+                watch.car = car;
+                watch.lineAt = along;
+                watch.path = path;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void AddVehicleBody(SceneObject& object, const SimpleCar& model) {
@@ -135,6 +206,7 @@ ScriptedCar AddScriptedCar(SceneObject& parent, const std::string& model, const 
     car.SetEnabled(false);
     AddWheels(car, shape, body.mass);
 
+    AddSignStops(parent, car, path);
     AddBehaviourVolume(object, "Start Zone", {gateWidth, 6, 3}).Owner().SetPose(startGate);
     AIBehaviour& detector = AddBehaviourVolume(object, "Front Detector", {shape.size.x, 1.5f, 3});
     detector.Owner().SetLocalPosition({0, 1, shape.size.z / 2 + 1.5f});

@@ -13,8 +13,12 @@ constexpr float kLoudest = 20;
 }  // namespace
 
 float AudioGroup::Gain() const {
-    const float own = decibels > AudioMixer::kSilence ? std::pow(10.f, std::min(decibels, kLoudest) / 20) : 0;
+    const float own = AudioMixer::GainOf(decibels);
     return parent ? own * parent->Gain() : own;
+}
+
+float AudioMixer::GainOf(float decibels) {
+    return decibels > kSilence ? std::pow(10.f, std::min(decibels, kLoudest) / 20) : 0;
 }
 
 AudioMixer::AudioMixer() {

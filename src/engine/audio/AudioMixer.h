@@ -28,6 +28,8 @@ public:
     AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
     static AudioMixer& Main();
+    /// The linear gain of a level in decibels: 0 at `kSilence` and below, 1 at 0 dB.
+    static float GainOf(float decibels);
 
     /// False when no such level is exposed.
     bool SetFloat(std::string_view parameter, float decibels);

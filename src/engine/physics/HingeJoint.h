@@ -16,6 +16,10 @@ public:
     Vec3 anchor;                   ///< In the object's frame.
     Vec3 axis = kUp;               ///< In the object's frame.
     Ref<Rigidbody> connectedBody;  ///< With none the hinge is fixed to the world.
+    /// When set, the connected end is wherever the connected body stands as they are joined. Otherwise it is
+    /// `connectedAnchor`, and the physics pulls the two ends together.
+    bool autoConfigureConnectedAnchor = true;
+    Vec3 connectedAnchor;  ///< In the frame of the connected body's object.
 
     HingeJoint();
     ~HingeJoint() override;

@@ -85,7 +85,8 @@ bool RewardInterface::IsOverEndScreen() {
 void RewardInterface::OnCreate() {
     instance = this;
     for (RewardBox* box : BoxesPanel->GetAllInChildren<RewardBox>()) Rboxes.push_back(box);
-    QelAdHelper::OnReward(VideoPurpose::RewardScreen).Subscribe(this, [this] { SkipWait(); });
+    // The gift timer has already recorded the skip.
+    QelAdHelper::OnReward(VideoPurpose::RewardScreen).Subscribe(this, [this] { ShowRewardScreen(); });
     QelAdHelper::OnReward(VideoPurpose::RewardDoubleCoin).Subscribe(this, [this] { GiveDoubleCoins(); });
     if (!Device::IsReachable()) ReportNoNetwork();
 }
@@ -160,12 +161,6 @@ void RewardInterface::ShuffleBoxes() {
 void RewardInterface::WatchVideoToResetRewardTimer() {
     Log::Debug("watch video to reset reward");
     QelAdHelper::ShowRewardedVideo(VideoPurpose::RewardScreen);
-}
-
-void RewardInterface::SkipWait() {
-    SetIsRewardsUnlockablebyVideo(false);
-    RewardSystem::isRewardAvailablebyVideo = true;
-    ShowRewardScreen();
 }
 
 // Winning ---------------------------------------------------------------------------------------------------------

@@ -77,7 +77,6 @@ private:
 
     Routine AwaitClock();
     void ShuffleBoxes();
-    void SkipWait();
     Routine CountUp(int coinsWon);
 
     int _coinsWon = 0;  ///< Of the last box, after the multiplier.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Web.h"
 #include "game/gifts/RewardInterface.h"
+#include "game/services/adverts/QelAdHelper.h"
 #include "game/state/DateMaster.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ServiceSettings.h"
@@ -10,7 +11,14 @@
 
 namespace tarnhill {
 
-void RewardSystem::OnCreate() { ClaimInstance(instance, *this); }
+void RewardSystem::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    // The skip is paid here, so that it stands even when the gift screen was closed while the video played.
+    QelAdHelper::OnReward(VideoPurpose::RewardScreen).Subscribe(this, [] {
+        RewardInterface::SetIsRewardsUnlockablebyVideo(false);
+        isRewardAvailablebyVideo = true;
+    });
+}
 
 void RewardSystem::OnEnable() {
     onInitialize->Subscribe(this, [this](bool error, const std::string&) { OnInitialized(error); });

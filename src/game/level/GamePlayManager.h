@@ -158,7 +158,7 @@ private:
 
     void ResetHealth();
     void PrepareRoute();
-    /// A lesson's own car; in Extreme, the default car in place of a bus or a lorry.
+    /// A lesson's own car. Nothing is lent outside the lessons.
     void LendCar();
     void SpawnPlayerCar();
     void PlaceCar(const Template& model);

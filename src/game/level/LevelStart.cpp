@@ -44,12 +44,6 @@ const _DynamicCarProperties* CatalogueEntry(const std::string& carName) {
 
 Template BuiltInModel(const std::string& carName) { return Resources::LoadTemplate("CarsPrefab/" + carName); }
 
-/// The Extreme courses are laid out for cars: the bends and gaps are too tight for a bus or a lorry.
-bool IsTooLongForTheCourses(const std::string& carName) {
-    const _DynamicCarProperties* entry = CatalogueEntry(carName);
-    return entry && (entry->_CarType == VehicleTypes::BUS || entry->_CarType == VehicleTypes::MINI_BUS);
-}
-
 void ResetTallies() {
     using Tallies = QelGameConstants;
     Tallies::RoadsignsCoinsEarned = 0;
@@ -106,6 +100,10 @@ void GamePlayManager::OnCreate() {
     Scenes::Load("Peds", LoadMode::Additive);
 
     QelAdHelper::OnReward(VideoPurpose::Revive).Subscribe(this, [this] { Revive(); });
+    // The settings switch the level's sound off while they cover it.
+    QelAdHelper::OnVideoClosed().Subscribe(this, [this] {
+        if (AudioSource* sound = Sibling<AudioSource>()) sound->SetEnabled(true);
+    });
 }
 
 void GamePlayManager::ResetHealth() {
@@ -125,12 +123,7 @@ void GamePlayManager::PrepareRoute() {
 
 void GamePlayManager::LendCar() {
     const TarnhillLevel* lesson = TarnhillLevel::Selected();
-    if (IsLessonMode() && lesson && CatalogueEntry(lesson->VehicleName)) {
-        LentCar::Lend(lesson->VehicleName);
-    } else if (*QelGameConstants::gameMode == GameMode::Extreme &&
-               IsTooLongForTheCourses(QelGameConstants::CurrentCar)) {
-        LentCar::Lend(QelGameConstants::DefaultCar);
-    }
+    if (IsLessonMode() && lesson && CatalogueEntry(lesson->VehicleName)) LentCar::Lend(lesson->VehicleName);
 }
 
 void GamePlayManager::OnDestroy() {

@@ -2,6 +2,8 @@
 // or played in ways that those runs leave out.
 
 #include "content/levels/Course.h"
+#include "engine/device/Device.h"
+#include "engine/render/RenderSettings.h"
 #include "game/level/GameData.h"
 #include "game/level/GamePlayManager.h"
 #include "playtest/GameTest.h"
@@ -62,6 +64,31 @@ TEST_F(ScenariosTest, TheBaysFitTheLentCarsOfAPlayerWhoOwnsABus) {
     StartLevel(*this, 44, "Wayfare_Metro");
     const LevelResult result = DriveLevel(*this);
     EXPECT_TRUE(result.won) << result.ToJson();
+}
+
+TEST_F(ScenariosTest, AnExtremeCourseOpensUpForTheLargerCarsThatDriveIt) {
+    Boot();
+    for (const auto& [level, car] :
+         {std::pair{57, "Wayfare_Metro"}, {62, "Haulden_Medic"}, {69, "Haulden_Freighter"}}) {
+        StartLevel(*this, level, car);
+        const LevelResult result = DriveLevel(*this);
+        EXPECT_TRUE(result.won && result.crashes == 0) << result.ToJson();
+    }
+}
+
+TEST_F(ScenariosTest, WeakerDevicesGoWithoutTheHazeAndTheParkedCarsButNotTheFog) {
+    struct Case {
+        int megabytes, level;
+        bool fog, parked;
+    };
+    Boot();
+    for (const Case& device : {Case{1000, 5, false, false}, {1600, 5, true, true}, {1000, 38, true, false}}) {
+        SCOPED_TRACE(device.megabytes);
+        Device::Info().memoryMegabytes = device.megabytes;
+        StartLevel(*this, device.level);
+        EXPECT_EQ(RenderSettings::CurrentLighting().fog, device.fog);
+        EXPECT_EQ(Scenes::Find("Parked Cars") != nullptr, device.parked);
+    }
 }
 
 }  // namespace

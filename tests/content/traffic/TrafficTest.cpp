@@ -117,6 +117,49 @@ TEST_F(Traffic, AStopVolumeHoldsACarUntilItIsSwitchedOff) {
     EXPECT_GT(path.Project(car->Owner().Position()), 45);
 }
 
+TEST_F(Traffic, AScriptedCarStopsAtAStopSignAndAtARedLight) {
+    for (City::Control control : {City::Control::Stop, City::Control::Signals}) {
+        SCOPED_TRACE(static_cast<int>(control));
+        const City::Way* approach = nullptr;
+        for (const City::Road& road : City::Roads().roads) {
+            for (const City::Way& candidate : road.ways) {
+                const City::Way* next = candidate.After(City::Turn::Straight);
+                if (!approach && candidate.control == control && candidate.Length() > 60 && next && next->IsOpen())
+                    approach = &candidate;
+            }
+        }
+        ASSERT_TRUE(approach);
+        const Polyline path = City::Roads()
+                                  .RouteThrough({approach->from->name, approach->to->name,
+                                                 approach->After(City::Turn::Straight)->to->name})
+                                  .path;
+        const float line = path.Project(approach->StopLine().position);
+        Ref<AiCar> car;
+        LoadScene([&](Scene& scene) {
+            car = AddScriptedCar(scene.Add("Scripted"), "Saloon", path, 10, path.PoseAt(10)).car;
+        });
+        RunFor(2);
+        SceneObject& player = AddPlayer(path.PointAt(10));
+        RunFor(0.5f);
+        player.SetPosition(path.PointAt(10, 20));
+        const float halfLength = SimpleCar::Get("Saloon").size.z / 2;
+        float stood = 0, nose = 0;
+        for (int step = 0; step < 400 && nose < line + 10; ++step) {
+            const float before = nose;
+            RunFor(0.1f);
+            nose = path.Project(car->Owner().Position()) + halfLength;
+            if (control == City::Control::Signals && before < line - 25 && nose >= line - 25)
+                JunctionSignals::Of(*approach->to)->StopTrafficOn(*approach);
+            if (nose > line - 2 && nose < line && car->Owner().Require<Rigidbody>().Speed() < 0.1f) stood += 0.1f;
+            if (control == City::Control::Signals && before < line && nose >= line) {
+                EXPECT_TRUE(SignalFor(*approach)->InvitesTraffic());
+            }
+        }
+        EXPECT_GT(stood, 1.2f);
+        EXPECT_GT(nose, line + 10) << "it goes on";
+    }
+}
+
 TEST_F(Traffic, APathCarStartsSlowlyAndReachesItsPace) {
     Ref<PathFollower> car;
     LoadScene([&](Scene& scene) { car = AddPathCar(scene.Add("Path"), "Van", way.lanes[0].path, 10); });

@@ -196,6 +196,19 @@ TEST_F(PhysicsTest, HingeHoldsToTheWorldThenTowsThenSurvivesItsPartner) {
     EXPECT_LT(trailer.Speed(), 0.01f);
 }
 
+TEST_F(PhysicsTest, AHingeGivenItsConnectedAnchorDrawsTheEndsTogether) {
+    Rigidbody& trailer = Crate("Trailer", {});
+    Rigidbody& tractor = Crate("Tractor", {0.5f, 0, 5});
+    auto& hinge = trailer.Owner().Add<HingeJoint>();
+    hinge.anchor = {0, 0, 1};
+    hinge.autoConfigureConnectedAnchor = false;
+    hinge.connectedAnchor = {0, 0, -1};
+    hinge.connectedBody = tractor;
+    RunFor(2);
+    EXPECT_LT(Distance(trailer.Owner().TransformPoint(hinge.anchor), tractor.Owner().TransformPoint({0, 0, -1})),
+              0.02f);
+}
+
 TEST_F(PhysicsTest, QueriesFindTheNearestOnTheirLayers) {
     At("Ground", {}).Add<PlaneCollider>();
     SceneObject& ramp = At("Ramp", {100, 1, 0});

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -45,11 +46,15 @@ TEST_F(LosingTest, CrashesUseUpHealthAndAWatchedVideoRestoresIt) {
     EXPECT_FALSE(ControlsShown());
     wall.Destroy();
 
+    // As the settings leave it.
+    auto& sound = Level().Owner().Add<AudioSource>();
+    sound.SetEnabled(false);
     // Late, so that the countdown runs out during the video.
     RunFor(4);
     player.Tap("WatchVideo");
     RunFor(6);
     ASSERT_TRUE(RunUntil([] { return !OfferShown(); }, 3));
+    EXPECT_TRUE(sound.Enabled());
     EXPECT_EQ(Level().currentDamage, Level().maxDamage);
     EXPECT_EQ(Hud().DamageFill->fillAmount, 1);
     ExpectDrivable();

@@ -123,13 +123,11 @@ TEST_F(ProgressTest, ALentCarGoesBackEvenWhenTheAppIsKilled) {
     Quit();
 }
 
-TEST_F(ProgressTest, ExtremeLendsTheDefaultCarInPlaceOfABusOrALorry) {
-    for (const auto& [own, driven] : {std::pair{"Wayfare_Metro", QelGameConstants::DefaultCar},
-                                      {"Haulden_Freighter", QelGameConstants::DefaultCar},
-                                      {"Haulden_Courier", "Haulden_Courier"}}) {
+TEST_F(ProgressTest, ExtremeIsDrivenInThePlayersOwnCarABusToo) {
+    for (const char* own : {"Wayfare_Metro", "Haulden_Freighter"}) {
         StartLevel(*this, 51, own);
         Step(2);
-        EXPECT_EQ(Level().curCar->carName, driven) << own;
+        EXPECT_EQ(Level().curCar->carName, own);
         player.Open("GameOver");
         EXPECT_EQ(*QelGameConstants::CurrentCar, own);
     }

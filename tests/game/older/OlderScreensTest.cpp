@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
 #include "game/garage/catalogue/CarDynamicData.h"
+#include "game/level/GameData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/end/GameOverHandler.h"
 #include "game/level/streaming/CityStreaming.h"
@@ -94,7 +95,31 @@ TEST_F(OlderScreensTest, TheHomeMenuGivesTheSharedNamesBackToTheCurrentScreens) 
     EXPECT_FALSE(GameOverHandler::inst);
 }
 
+TEST_F(OlderScreensTest, TheLevelEndScreenPlacesTheRateButtonOnlyAfterAWin) {
+    for (const bool won : {true, false}) {
+        GameData::levelWon = won;
+        Scenes::Load("LevelEnd");
+        Step(3);
+        SceneObject* rate = Scenes::Find("Rate");
+        ASSERT_EQ(rate != nullptr, won);
+        if (!won) continue;
+        const RectTransform& place = RectTransform::Of(*rate);
+        EXPECT_EQ(place.anchoredPosition, (Vec2{-330, 143.3f}));
+        EXPECT_EQ(place.sizeDelta, (Vec2{278.41f, 110}));
+        player.Tap("Rate");
+        EXPECT_EQ(Device::Info().openedLinks.size(), 1);
+    }
+}
+
 // The chapter screen ----------------------------------------------------------------------------------------------
+
+TEST_F(OlderScreensTest, TheMoreGamesButtonOpensTheHomeMenusOwnPage) {
+    player.Open("ChapterSelect");
+    player.Tap("MoreGames");
+    EXPECT_TRUE(WaitForScene("Menu"));
+    EXPECT_EQ(*Qel::MainMenuState, MENUSTATE::MoreGames_Menu);
+    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded("MoreGames_Menu"); }, 3));
+}
 
 TEST_F(OlderScreensTest, TheUpdatePromptComesThreeTimesAndTheLocationPromptOnlyWhenAdvised) {
     Qel::LatestAppVersion = Qel::ApplicationVersion() + 1;

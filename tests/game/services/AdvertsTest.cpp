@@ -2,6 +2,8 @@
 #include "engine/input/Input.h"
 #include "engine/online/Online.h"
 #include "engine/storage/Prefs.h"
+#include "game/gifts/RewardInterface.h"
+#include "game/gifts/RewardSystem.h"
 #include "game/services/adverts/BannerComponents.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/games/GameServicesHelper.h"
@@ -98,16 +100,25 @@ TEST_F(AdvertsTest, AVideoThatFailsOrIsClosedEarlyLeavesNothingForTheNext) {
     EXPECT_EQ(heard, (Lines{"revive missed", "car missed", "avatar paid"}));
 }
 
-TEST_F(AdvertsTest, ARewardForAScreenThatIsGoneDoesNothing) {
-    auto level = std::make_unique<Object>();
-    Listen(*level, VideoPurpose::Revive, "revive");
-    Q::gameOverByTrains = true;
-    QelAdHelper::ShowRewardedVideo(VideoPurpose::Revive);
-    level.reset();
-    RunFor(5.5f);
-    EXPECT_FALSE(*Q::isWatchReviveVideo);
-    EXPECT_TRUE(*Q::gameOverByTrains);
-    EXPECT_EQ(*Q::reviveVideoWatched, 0);
+TEST_F(AdvertsTest, ARewardWhoseScreenHasGoneStillCountsButPaysNoScreen) {
+    for (VideoPurpose purpose : {VideoPurpose::Revive, VideoPurpose::RewardScreen, VideoPurpose::CarUnlock}) {
+        SCOPED_TRACE(static_cast<int>(purpose));
+        heard.clear();
+        auto gone = std::make_unique<Object>();
+        Listen(*gone, purpose, "screen");
+        Q::gameOverByTrains = Q::gameOverByPedestrian = true;
+        QelAdHelper::ShowRewardedVideo(purpose);
+        gone.reset();
+        RunFor(5.5f);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_FALSE(*Q::isWatchReviveVideo || *Q::isWatchVideoForRewardScreen || *Q::isWatchVideoForCarUnlock);
+        const bool revived = purpose == VideoPurpose::Revive;
+        EXPECT_EQ(*Q::gameOverByTrains || *Q::gameOverByPedestrian, !revived);
+    }
+    EXPECT_EQ(*Q::reviveVideoWatched, 1);
+    EXPECT_EQ(*Q::rewardSystemResetVideoCounter, 1);
+    EXPECT_TRUE(*RewardSystem::isRewardAvailablebyVideo);
+    EXPECT_FALSE(RewardInterface::isRewardsUnlockablebyVideo());
 }
 
 TEST_F(AdvertsTest, AnInterstitialNeedsAMinuteOfPlay) {

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/GameManager.h"
@@ -139,6 +140,9 @@ TEST_F(SettingsTest, ThePauseScreenRestartsOrLeavesTheLevelOnceConfirmed) {
 TEST_F(SettingsTest, EitherChoosersLanguageOutlastsARestart) {
     OpenSettings();
     player.Tap("LanguageTab");
+    Step(2);
+    // The flags are laid out once, and then stay where they are.
+    EXPECT_FALSE(Scenes::Find("Languages")->Require<LayoutGroup>().Enabled());
     player.Tap("German");
     player.Back();
     player.Tap("NOVICE");

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/controls/Steering.h"
+#include "game/vehicle/effects/CarAudio.h"
 #include "game/vehicle/effects/DisplayQuality.h"
 #include "support/EngineTest.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 using SteeringTest = EngineTest;
 using DisplayQualityTest = EngineTest;
+using CarAudioTest = EngineTest;
 
 TEST_F(SteeringTest, FollowsAFingerRoundToItsLockAndCentresItself) {
     Ref<Steering> steering;
@@ -72,6 +75,19 @@ TEST_F(DisplayQualityTest, FollowsTheDevicesMemory) {
         EXPECT_EQ(camera->cullDistanceMultiplier, device.culling);
         EXPECT_EQ(RenderSettings::CurrentLighting().fog, device.fog);
         EXPECT_EQ(Scenes::Find("Scenery") != nullptr, device.scenery);
+    }
+}
+
+TEST_F(CarAudioTest, TheEngineVolumeInDecibelsBecomesAShareOfFullVolume) {
+    for (const auto& [decibels, share] : {std::pair{0.5f, 1.f}, {0.f, 1.f}, {-6.f, 0.501f}, {-80.f, 0.f}}) {
+        QelGameConstants::EngineVolume = decibels;
+        Ref<AudioSource> source;
+        LoadScene([&](Scene& scene) {
+            SceneObject& car = scene.Add("Car");
+            source = car.Add<AudioSource>();
+            car.Add<ControlEngineVolume>();
+        });
+        EXPECT_NEAR(source->volume, share, 0.001f) << decibels;
     }
 }
 

@@ -70,9 +70,11 @@ void AddBuffer(City::Scenery& scenery, const Pose& end, float half) {
     });
 }
 
-void LayDeck(ObstacleCourse& obstacles, const Polyline& line, float half, Color colour) {
+/// `drawnHalf` is the half width drawn for the school's car; the course's margin widens it for a larger one.
+void LayDeck(ObstacleCourse& obstacles, const Polyline& line, float drawnHalf, Color colour) {
     constexpr int kSectionsPerTrestle = 4;
     constexpr float kLift = 0.02f, kTolerance = 0.2f;
+    const float half = drawnHalf + obstacles.margin;
     const int count = static_cast<int>(std::ceil(line.Length() / kSection));
     const auto across = [&](int index) {
         const float along = line.Length() * index / count;
@@ -85,7 +87,7 @@ void LayDeck(ObstacleCourse& obstacles, const Polyline& line, float half, Color 
         if (index % kSectionsPerTrestle == 0) AddTrestle(obstacles, section.near, half);
         for (float x : {-half - kRailWidth / 2, half + kRailWidth / 2}) {
             const Pose middle{(section.Near(x) + section.Far(x)) / 2.f, section.near.rotation};
-            if (!obstacles.HasRoom(middle, {kRailWidth, kRailHeight, 0.2f}, half - kTolerance)) continue;
+            if (!obstacles.HasRoom(middle, {kRailWidth, kRailHeight, 0.2f}, drawnHalf - kTolerance)) continue;
             AddRail(obstacles.scenery, section, x, index % 2 ? kTrim : colour);
             obstacles.Reserve(middle, {kRailWidth, kRailHeight, kSection});
         }

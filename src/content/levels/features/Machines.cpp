@@ -24,10 +24,11 @@ public:
     Pose site;
     Pose (*stroke)(float share) = nullptr;  ///< Within `site`; it rests at 0, and 1 is the same again.
     float openSeconds = 0;
+    float secondsToPass = kSecondsToPass;
     float clock = 0;
     Ref<SceneObject> greenLamp, redLamp;
 
-    bool InvitesCar() const { return clock < openSeconds - kSecondsToPass; }
+    bool InvitesCar() const { return clock < openSeconds - secondsToPass; }
     Pose CurrentPose() const {
         const Pose local = stroke(InverseLerp(openSeconds, openSeconds + kBlockedSeconds, clock));
         return {Within(site, local.position).position, site.rotation * local.rotation};
@@ -181,7 +182,8 @@ void AddMachine(Course& course, const AssetField& feature) {
     auto& machine = mover.Add<Machine>();
     machine.site = site;
     machine.stroke = kind.stroke;
-    machine.openSeconds = feature.Float("green", 3) + kSecondsToPass;
+    machine.secondsToPass = kSecondsToPass + course.room.margin;  // A longer car takes longer to get through.
+    machine.openSeconds = feature.Float("green", 3) + machine.secondsToPass;
     machine.clock = Repeat(along, machine.openSeconds);  // So that neighbours don't move in step.
     mover.SetPose(machine.CurrentPose());
 

@@ -44,7 +44,8 @@ void Walls(Course& course, const AssetField& feature) {
     for (const Polyline& line : RouteSpan::Read(course, feature).Lines(course)) {
         for (float side : {-1.f, 1.f}) {
             if (side == -only) continue;
-            LineUp(ObstacleCourse::Of(course), kind, line.Shifted(side * (half + kind.size.x / 2)), side, half,
+            ObstacleCourse& obstacles = ObstacleCourse::Of(course);
+            LineUp(obstacles, kind, line.Shifted(side * (half + obstacles.margin + kind.size.x / 2)), side, half,
                    feature.Float("spacing", kind.pitch));
         }
     }
@@ -62,7 +63,16 @@ void Props(Course& course, const AssetField& feature) {
         const Pose pose = point.Raw().IsArray() ? Pose{ReadPoint(point, place), place ? place->pose.rotation : Quat{}}
                                                 : Upright(course.Locate(point).pose);
         row.Append(pose.position);
-        if (!feature.Bool("row", false)) obstacles.Place(kind, Turned(pose, feature.Float("heading", 0)));
+        if (feature.Bool("row", false)) continue;
+        Pose placed = Turned(pose, feature.Float("heading", 0));
+        if (obstacles.margin > 0) {
+            // Stepped back from the route by the larger car's margin, so that the squeeze stays as tight as drawn.
+            const Vec3 away =
+                Flat(placed.position - course.guide.PoseAt(course.guide.Project(placed.position)).position);
+            if (Length(away) > 0.01f) placed.position += away * (obstacles.margin / Length(away));
+            if (!obstacles.HasRoom(placed, kind.size, 0)) continue;
+        }
+        obstacles.Place(kind, placed);
     }
     if (feature.Bool("row", false)) LineUp(obstacles, kind, row, 0, kLeastClearance, kind.pitch);
 }
@@ -98,7 +108,8 @@ void Neighbours(Course& course, const AssetField& feature) {
         const Pose bay{spot.plan.position, Euler(0, spot.plan.heading, 0)};
         const auto road = City::Roads().Locate(bay.position);
         const bool isKerbside = std::abs(road.offset) < road.way->road->halfWidth;
-        const Vec3 offset = isKerbside ? kForward * feature["ahead"].Float() : kRight * feature["beside"].Float();
+        const Vec3 offset = isKerbside ? kForward * (feature["ahead"].Float() + obstacles.margin)
+                                       : kRight * (feature["beside"].Float() + obstacles.margin);
         for (float side : {-1.f, 1.f}) obstacles.Place(kind, Within(bay, offset * side));
     }
 }
@@ -118,7 +129,7 @@ void Surface(Course& course, const AssetField& feature) {
             }
         });
     }
-    const float half = feature["width"].Float() / 2;
+    const float half = feature["width"].Float() / 2 + ObstacleCourse::Of(course).margin;
     for (const Polyline& line : RouteSpan::Read(course, feature).Lines(course)) {
         scenery.AddSurface(BoundsAround(line, half), [=](MeshBuilder& mesh, Detail) {
             mesh.Slot(City::kRoadPaint).Paint(colour).Ribbon(line.Shifted(0, 0.015f).Points(), -half, half);
@@ -131,7 +142,7 @@ void Arch(Course& course, const AssetField& feature) {
     feature.AllowOnly({"type", "at", "text", "width", "colour"});
     ObstacleCourse& obstacles = ObstacleCourse::Of(course);
     const Pose pose = Upright(course.guide.PoseAt(ReadAlong(course, feature["at"])));
-    const float width = feature.Float("width", 8);
+    const float width = feature.Float("width", 8) + 2 * obstacles.margin;
     for (float side : {-0.5f, 0.5f}) {
         obstacles.scenery.AddPostSolid(Within(pose, kRight * (side * width)).position, 0.25f, 5);
     }
@@ -166,7 +177,7 @@ void Checkpoints(Course& course, const AssetField& feature) {
             course.guide.AddSpot({along,
                                   {.position = pose.position,
                                    .heading = Heading(pose.rotation * kForward),
-                                   .gateWidth = feature["width"].Float()}});
+                                   .gateWidth = feature["width"].Float() + 2 * course.room.margin}});
         }
     }
 }

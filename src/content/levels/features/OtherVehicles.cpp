@@ -29,6 +29,7 @@ void Emergency(Course& course, const AssetField& feature) {
     const ScriptedCar scripted = AddScriptedCar(course.Owner(), model, path, kSpeed, course.guide.PoseAt(call), 16);
     scripted.frontDetector.isEmergencyVehicle = true;
     AiCar& car = scripted.car;
+    car.followSignals = false;  // On a call, with its siren going, it has the right of way.
     SceneObject& vehicle = car.Owner();
     SceneObject& signals = vehicle.AddChild("Signals");
     signals.SetActive(false);

@@ -6,8 +6,9 @@ ObstacleCourse& ObstacleCourse::Of(Course& course) {
     if (auto* existing = course.Sibling<ObstacleCourse>()) return *existing;
     auto& obstacles = course.Owner().Add<ObstacleCourse>();
     obstacles.scenery.hasGround = false;
+    obstacles.margin = course.room.margin;
     for (const RouteStretch& stretch : course.guide.stretches) {
-        for (Vec3 point : WithOverhang(stretch).Sample(0.5f)) obstacles.routePoints.push_back(point);
+        for (Vec3 point : WithOverhang(stretch, obstacles.margin).Sample(0.5f)) obstacles.routePoints.push_back(point);
     }
     course.afterFrame.push_back([&course, &obstacles](GamePlayManager&) {
         obstacles.scenery.Seal();
@@ -27,6 +28,7 @@ void ObstacleCourse::Place(const PropKind& kind, const Pose& base) {
 
 bool ObstacleCourse::HasRoom(const Pose& base, Vec3 size, float clearance) const {
     constexpr float kDeckThickness = 0.6f, kHeadroom = 2.5f;
+    clearance += margin;
     const Footprint wanted{base, size};
     const float reach = Length(Flat(size)) / 2 + clearance;
     const auto blocksRoute = [&](Vec3 point) {
@@ -39,10 +41,10 @@ bool ObstacleCourse::HasRoom(const Pose& base, Vec3 size, float clearance) const
            });
 }
 
-Polyline ObstacleCourse::WithOverhang(const RouteStretch& stretch) {
-    Polyline line({stretch.path.PointAt(-kOverhang)});
+Polyline ObstacleCourse::WithOverhang(const RouteStretch& stretch, float extra) {
+    Polyline line({stretch.path.PointAt(-kOverhang - extra)});
     line.Append(stretch.path);
-    line.Append(stretch.path.PointAt(stretch.path.Length() + kOverhang));
+    line.Append(stretch.path.PointAt(stretch.path.Length() + kOverhang + extra));
     return line;
 }
 
@@ -76,13 +78,14 @@ RouteSpan RouteSpan::Read(const Course& course, const AssetField& feature) {
 }
 
 std::vector<Polyline> RouteSpan::Lines(const Course& course) const {
-    constexpr float kOverhang = ObstacleCourse::kOverhang, kShortest = 0.1f;
+    constexpr float kShortest = 0.1f;
+    const float overhang = ObstacleCourse::kOverhang + course.room.margin;
     std::vector<Polyline> lines;
     for (const RouteStretch& stretch : course.guide.stretches) {
         if (std::min(to, stretch.End()) - std::max(from, stretch.start) < kShortest) continue;
-        const Polyline line = ObstacleCourse::WithOverhang(stretch);
-        lines.push_back(line.Slice(from > stretch.start ? from - stretch.start + kOverhang : 0,
-                                   to < stretch.End() ? to - stretch.start + kOverhang : line.Length()));
+        const Polyline line = ObstacleCourse::WithOverhang(stretch, course.room.margin);
+        lines.push_back(line.Slice(from > stretch.start ? from - stretch.start + overhang : 0,
+                                   to < stretch.End() ? to - stretch.start + overhang : line.Length()));
     }
     return lines;
 }

@@ -11,6 +11,7 @@ namespace tarnhill {
 class ObstacleCourse : public Component {
 public:
     City::Scenery scenery;
+    float margin = 0;  ///< Metres added to every clearance from the route, for a larger car than the school's.
 
     /// Added to the course when first asked for.
     static ObstacleCourse& Of(Course& course);
@@ -18,12 +19,13 @@ public:
     void Place(const PropKind& kind, const Pose& base);
     /// Keeps later props off this ground.
     void Reserve(const Pose& base, Vec3 size) { taken.push_back({base, size}); }
-    /// Whether a box would stand clear of everything placed so far, and `clearance` from every part of the route.
+    /// Whether a box would stand clear of everything placed so far, and `clearance` and `margin` from every part of
+    /// the route.
     bool HasRoom(const Pose& base, Vec3 size, float clearance) const;
 
-    /// The line of a stretch with the room that the car needs beyond its ends; distances along it are `kOverhang`
-    /// more than those along the stretch.
-    static Polyline WithOverhang(const RouteStretch& stretch);
+    /// The line of a stretch with the room that the car needs beyond its ends, `kOverhang` and `extra` more, and
+    /// distances along it by as much more than those along the stretch.
+    static Polyline WithOverhang(const RouteStretch& stretch, float extra = 0);
     static constexpr float kOverhang = 4;
 
 private:

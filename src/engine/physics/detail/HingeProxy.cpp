@@ -33,8 +33,11 @@ void HingeProxy::Connect() {
     const btTransform inFirst = first.getCenterOfMassTransform().inverseTimes(frame);
     if (other) {
         btRigidBody& second = other->BulletBody();
+        btTransform otherEnd = frame;
+        if (!joint.autoConfigureConnectedAnchor)
+            otherEnd.setOrigin(ToBullet(joint.connectedBody->Owner().TransformPoint(joint.connectedAnchor)));
         constraint = std::make_unique<btHingeConstraint>(first, second, inFirst,
-                                                         second.getCenterOfMassTransform().inverseTimes(frame));
+                                                         second.getCenterOfMassTransform().inverseTimes(otherEnd));
     } else {
         constraint = std::make_unique<btHingeConstraint>(first, inFirst);
     }

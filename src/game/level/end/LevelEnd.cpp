@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/GameData.h"
 #include "game/level/LevelSupport.h"
 #include "game/state/GameConstants.h"
@@ -39,6 +40,11 @@ void LevelEnd::OnStart() {
         for (SceneObject* text : hideText) SetShown(text, false);
     }
     SetShown(share, false);
+    if (rateus) {
+        RectTransform& place = RectTransform::Of(*rateus);
+        place.anchoredPosition = {-330, 143.3f};
+        place.sizeDelta = {278.41f, 110};
+    }
 }
 
 void LevelEnd::OnFrame() {

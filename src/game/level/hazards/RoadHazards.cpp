@@ -32,7 +32,10 @@ void SkidSign::OnCarExit(Collider&) {
 void Tow_Trigger::OnCreate() { J->connectedBody = Sibling<Rigidbody>(); }
 
 void Tow_Trigger::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::kTowCar)) J->connectedBody = other.AttachedBody();
+    if (!other.HasTag(Tags::kTowCar)) return;
+    J->autoConfigureConnectedAnchor = false;
+    J->connectedBody = other.AttachedBody();
+    J->connectedAnchor = other.Owner().LocalPosition();
 }
 
 }  // namespace tarnhill

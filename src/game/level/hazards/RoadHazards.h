@@ -29,7 +29,8 @@ private:
     float ogStiffness = 0;
 };
 
-/// The coupling of something to be towed, which hooks on to the first tow hook that touches it.
+/// The coupling of something to be towed, which hooks on to the first tow hook that touches it: `J`'s anchor is then
+/// held at the hook, a child of the towing body.
 class Tow_Trigger : public Component {
 public:
     Ref<HingeJoint> J;

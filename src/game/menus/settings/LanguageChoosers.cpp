@@ -1,6 +1,8 @@
 #include "game/menus/settings/LanguageChoosers.h"
 
+#include "engine/ui/ElementTree.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/SegmentedControl.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -45,6 +47,17 @@ void CreateLanguageButtons::OnCreate() {
     const auto current = std::ranges::find(supported, GlobalLocalisation::Language());
     Owner().Require<SegmentedControl>().SetSelectedSegmentIndexWithoutNotify(
         static_cast<int>(current - supported.begin()));
+    StartRoutine(ArrangeOnce());
+}
+
+Routine CreateLanguageButtons::ArrangeOnce() {
+    const Ref<LayoutGroup> layout = Sibling<LayoutGroup>();
+    if (!layout) co_return;
+    layout->SetEnabled(true);
+    co_await NextFrame();
+    // Laid out as in the frame drawn, also where nothing is drawn.
+    if (Owner().ChildCount() > 0) ElementFrame::Of(Owner().Child(0));
+    layout->SetEnabled(false);
 }
 
 void CreateLanguageButtons::AddButton(int index, const std::string& language) {

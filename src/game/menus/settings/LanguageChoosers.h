@@ -40,6 +40,8 @@ private:
 
     void AddButton(int index, const std::string& language);
     void HighlightSelected();
+    /// The layout group on this object lays the buttons out for one frame, and then leaves them where they are.
+    Routine ArrangeOnce();
 };
 
 }  // namespace tarnhill

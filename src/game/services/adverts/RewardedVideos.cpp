@@ -59,12 +59,12 @@ void ReportTimerSkip() {
                                         *Q::rewardsystemClickedFrom, true);
 }
 
-/// Lowers the first raised flag of `candidates` and pays it, if its screen is still there.
+/// Lowers the first raised flag of `candidates` and pays it. The counters and flags of a revive or a timer skip are
+/// kept even when their screen has gone; the screens themselves are paid only while they listen.
 void PayFirst(std::span<const VideoPurpose> candidates) {
     const auto purpose = std::ranges::find_if(candidates, Flag);
     if (purpose == candidates.end()) return;
     Flag(*purpose) = false;
-    if (!QelAdHelper::OnReward(*purpose).HasSubscribers()) return;
     if (*purpose == Revive) return PayRevive();
     if (*purpose == RewardScreen) ReportTimerSkip();
     QelAdHelper::OnReward(*purpose).Raise();

@@ -1,5 +1,6 @@
 #include "game/services/rating/RateUs.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
 #include "game/garage/widgets/StarsRequired.h"
@@ -15,6 +16,7 @@ void DynamicRateUs::OnStart() {
 void RateUsButton::OnStart() {
     if (GameConstants::dynamic_rateus && !Stored::Read("rated", false)) return;
     if (auto* label = Scenes::FindComponent<StarsRequired>()) label->Owner().SetActive(false);
+    if (!GameConstants::dynamic_rateus) Log::Debug("here");
     Owner().SetActive(false);
 }
 

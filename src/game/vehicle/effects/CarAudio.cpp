@@ -1,5 +1,6 @@
 #include "game/vehicle/effects/CarAudio.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GamePlayManager.h"
@@ -63,7 +64,9 @@ void Mobile_RPMFeed::OnFrame() {
 
 void ControlEngineVolume::UpdateVolume() {
     for (Component* component : Owner().Components()) {
-        if (auto* source = dynamic_cast<AudioSource*>(component)) source->volume = QelGameConstants::EngineVolume;
+        // The setting is a mixer level in decibels; a source takes a share of full volume.
+        if (auto* source = dynamic_cast<AudioSource*>(component))
+            source->volume = std::min(1.f, AudioMixer::GainOf(QelGameConstants::EngineVolume));
     }
 }
 

@@ -28,6 +28,7 @@ class SetPerLayerCullingMultiplier : public Component {
     void OnStart() override;
 };
 
+/// Switches the scene's distance haze off below a quality tier.
 class ToggleFog : public Component {
 public:
     int minQualityForFog = 1;

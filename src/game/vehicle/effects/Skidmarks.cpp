@@ -19,13 +19,14 @@ void Skidmarks::SetWheels(const std::vector<WheelCollider*>& wheels) { _wheels.e
 int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
     if (intensity < 0) return kNoMark;
     markSection& mark = skidmarks[numMarks % maxMarks];
-    mark = {pos + normal * groundOffset, normal, {}, {}, std::min(intensity, 1.f), lastIndex};
+    mark = {pos + normal * groundOffset, normal, {}, {}, {}, std::min(intensity, 1.f), lastIndex};
     if (lastIndex != kNoMark) {
         markSection& last = skidmarks[lastIndex % maxMarks];
-        const Vec3 toEdge = Normalized(Cross(mark.pos - last.pos, normal)) * markWidth * 0.5f;
+        const Vec3 across = Normalized(Cross(mark.pos - last.pos, normal));
         const auto setEdges = [&](markSection& point) {
-            point.posl = point.pos + toEdge;
-            point.posr = point.pos - toEdge;
+            point.posl = point.pos + across * markWidth * 0.5f;
+            point.posr = point.pos - across * markWidth * 0.5f;
+            point.tangent = Vec4{across, 1};
         };
         setEdges(mark);
         if (last.lastIndex == kNoMark) setEdges(last);

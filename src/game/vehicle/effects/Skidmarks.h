@@ -28,6 +28,7 @@ private:
     struct markSection {
         Vec3 pos, normal;
         Vec3 posl, posr;  ///< The edges.
+        Vec4 tangent;     ///< Across the mark to its left edge, and 1; the drawn mesh takes none.
         float intensity = 0;
         int lastIndex = 0;
     };
