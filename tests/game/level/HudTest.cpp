@@ -30,7 +30,7 @@ protected:
         RunFor(seconds);
         const float steering = Car().steerAmount;
         InputFeed::SetKey(key, false);
-        RunFor(1);
+        RunFor(1.2f);  // The wheel's own return takes a second from full lock.
         return steering;
     }
 };
@@ -98,6 +98,38 @@ TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
         const Pose start = Car().Owner().GetPose();
         player.HoldKey(Key::Up, 2);
         EXPECT_LT(Dot(Car().Owner().Position() - start.position, start.rotation * kForward), -0.5f);
+    }
+}
+
+TEST_F(HudTest, ASteeringKeySteersGentlyAtTownSpeedAndQuicklyAtACrawl) {
+    // Where the steering is when a tap of a quarter of a second ends, and a quarter of a second later.
+    const auto tap = [this] {
+        InputFeed::SetKey(Key::Right, true);
+        RunFor(0.25f);
+        InputFeed::SetKey(Key::Right, false);
+        const float atRelease = Car().steerAmount;
+        RunFor(0.25f);
+        return std::pair{atRelease, Car().steerAmount};
+    };
+    for (ControlType type : {ControlType::STEERING, ControlType::TOUCHBUTTONS}) {
+        SCOPED_TRACE(testing::Message() << "control " << int(type));
+        QelGameConstants::CurrentControlType = type;
+        Play(4);
+        const auto [still, stillAfter] = tap();
+        EXPECT_GT(still, 0.25f);
+        // The wheel returns as it does when a finger lets go, by 50 degrees in that time; the buttons at once.
+        EXPECT_NEAR(stillAfter, type == ControlType::STEERING ? still - 0.25f : 0, 0.06f);
+
+        InputFeed::SetKey(Key::Up, true);
+        ASSERT_TRUE(RunUntil([] { return Car().speed > 8 * VehicleControl::kSpeedPerMetrePerSecond; }, 10));
+        const float heading = Car().Owner().EulerAngles().y;
+        const auto [moving, movingAfter] = tap();
+        InputFeed::SetKey(Key::Up, false);
+        EXPECT_GT(moving, 0.05f);
+        EXPECT_LT(moving, 0.15f);
+        EXPECT_EQ(movingAfter, 0);
+        // A lane's correction, not a turn towards the houses.
+        EXPECT_LT(std::abs(DeltaAngle(heading, Car().Owner().EulerAngles().y)), 5);
     }
 }
 

@@ -39,7 +39,7 @@ public:
 class Examiner : public Object {
 public:
     Examiner(Session& game, const DriveOptions& driveOptions)
-        : session(game), options(driveOptions), driver(options.careless) {}
+        : session(game), options(driveOptions), driver(options.careless, options.keys) {}
 
     LevelResult Run() {
         result.level = Course::current->file.number;
