@@ -122,7 +122,7 @@ void Engine::SetPaused(bool paused) {
     if (std::exchange(systems->paused, paused) == paused) return;
     systems->world.NotifyPause(paused);
     systems->audio.SetSuspended(paused);
-    if (paused) systems->prefs.Commit();
+    if (paused) systems->prefs.CommitLasting();
 }
 
 bool Engine::IsPaused() const { return systems->paused; }

@@ -31,8 +31,10 @@ std::vector<Control> Controls();
 std::vector<Text*> VisibleTexts();
 /// Whether one of them contains `words`. A line break counts as a space.
 bool Shows(std::string_view words);
-/// A line for each text that is clipped, lacks a glyph or shows a localisation key, and for each control that the
-/// banner advert covers.
+/// A line for each text that is clipped, lacks a glyph, shows a localisation key or shows the English where the
+/// language has words of its own, and for each part of the way that
+/// the banner advert or a notice covers: a control, a driving readout, the navigation arrow or the garage's category
+/// strip.
 std::vector<std::string> Faults();
 /// A line for each visible text and each control within reach.
 std::string Describe();

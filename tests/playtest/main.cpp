@@ -30,6 +30,7 @@ public:
             AddCommand("levels", "Let the test driver play levels", [this] { PlayLevels(options, levels); });
         levelsCommand.add_option("N", levels.levels, "Level numbers (all)");
         levelsCommand.add_flag("--careless", levels.drive.careless, "Follow the route and ignore the rules");
+        levelsCommand.add_flag("--keys", levels.drive.keys, "Play as a person at a keyboard: keys only, 0.3 s late");
         levelsCommand.add_flag("--trace", levels.drive.trace, "Print what the driver does");
         levelsCommand.add_option("--car", levels.car, "A car of the catalogue to drive")->type_name("NAME");
         levelsCommand.add_option("--shots", levels.drive.shotsFolder, "Folder for pictures")->type_name("DIR");

@@ -48,8 +48,9 @@ void Simulation::Shot(const std::string& file) {
     if (!Files::Write(file, Graphics::ReadScreen().EncodePng())) throw std::runtime_error("can't write " + file);
 }
 
-bool Simulation::HasLogged(std::string_view text) const {
-    return std::ranges::any_of(logged, [&](const std::string& line) { return line.find(text) != line.npos; });
+int Simulation::CountLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 }  // namespace tarnhill

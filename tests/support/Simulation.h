@@ -29,7 +29,9 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     bool HasErrors() const { return !errors.empty(); }
     /// True when a line of any level, in any launch so far, contained `text`.
-    bool HasLogged(std::string_view text) const;
+    bool HasLogged(std::string_view text) const { return CountLogged(text) > 0; }
+    /// How many lines, in every launch so far, contained `text`.
+    int CountLogged(std::string_view text) const;
 
     Event<> afterFrame;
     /// Owns the test's own subscriptions, which end with it.

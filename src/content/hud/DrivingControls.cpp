@@ -10,11 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/HudWidgets.h"
 #include "game/level/hud/NightTutorial.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/sequence/Chapters.h"
+#include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/controls/Blinkers.h"
 #include "game/vehicle/controls/DrivingButtons.h"
 #include "game/vehicle/controls/Steering.h"
@@ -31,6 +33,7 @@ constexpr float kSwitchRow = 268;     ///< The height of the ignition and the be
 constexpr float kIndicatorRow = 306;  ///< and of the indicators.
 /// Gives full lock at 30 frames a second and the usual sensitivity.
 constexpr float kButtonSteering = 2.15f;
+constexpr float kWheelLock = 200;  ///< Degrees of the on-screen wheel either way.
 
 /// One layout's controls, named for the left-hand one: steering on the left, pedals on the right.
 struct Side {
@@ -71,14 +74,21 @@ Animator& AddFlash(SceneObject& object) {
 
 // Steering ----------------------------------------------------------------------------------------------------------
 
-/// A held key circles a finger along the rim: slowly at first, so that a tap is a small correction.
+/// Of the player's car, in metres a second; 0 without one.
+float CarSpeed() {
+    const GamePlayManager* level = GamePlayManager::gameManager;
+    return level && level->myCar ? level->myCar->speed / VehicleControl::kSpeedPerMetrePerSecond : 0;
+}
+
+/// A held key circles a finger along the rim, at the rate that suits the car's speed (`HudParts::WheelKeyRate`).
 void AddWheelKeys(SceneObject& wheel, std::vector<Key> keys, float direction) {
-    wheel.Add<KeyShortcut>(std::move(keys)).gesture = [direction](float seconds) {
-        constexpr float kStartRate = 170, kAcceleration = 500, kRampSeconds = 0.4f;
-        const float ramp = std::min(seconds, kRampSeconds);
-        const float degrees = kStartRate * seconds + kAcceleration * ramp * (seconds - ramp / 2);
+    KeyShortcut& shortcut = wheel.Add<KeyShortcut>(std::move(keys));
+    // A second of the gesture is a second at a standstill.
+    shortcut.gesture = [direction](float seconds) {
+        const float degrees = HudParts::WheelKeyRate(0) * seconds;
         return Vec2{direction * std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)} * 0.6f;
     };
+    shortcut.pace = [] { return HudParts::WheelKeyRate(CarSpeed()) / HudParts::WheelKeyRate(0); };
 }
 
 void AddWheel(const Side& side, SceneObject& panel) {
@@ -91,7 +101,6 @@ void AddWheel(const Side& side, SceneObject& panel) {
     HudParts::AddKeyCap(holder, "→", BottomRight(0, 6, 26, 26));
     Steering& steering = holder.Add<Steering>();
     steering.UI_Element = wheel;
-    steering.wheelReleasedSpeed = 480;
     side.Field(side.hud.LeftSteering, side.hud.RightSteering) = steering;
 }
 
@@ -99,13 +108,12 @@ void AddSteeringButtons(const Side& side, SceneObject& panel) {
     SceneObject& pair = AddGroup(panel, "SteeringButtons", side.Steer(kMargin, 44, 300, 140));
     Button& left = AddControl(pair, "SteerLeft", "hud/steer_left", Left(0, 0, 140, 140), {Key::Left, Key::A}, "←");
     Button& right = AddControl(pair, "SteerRight", "hud/steer_right", Right(0, 0, 140, 140), {Key::Right, Key::D}, "→");
-    const auto steer = [&left, &right, &hud = side.hud] {
-        const float value = kButtonSteering * (right.IsPressed() - left.IsPressed());
-        value < 0 ? hud.TurnLeftButton(value) : hud.TurnRightButton(value);
-    };
-    for (Event<>* change : {&left.onPress, &left.onRelease, &right.onPress, &right.onRelease}) {
-        change->Subscribe(&side.hud, steer);
-    }
+    SteeringButtons& steering = pair.Add<SteeringButtons>();
+    steering.left = left;
+    steering.right = right;
+    steering.fullLock = kButtonSteering;
+    // As fast as the wheel's keys turn the wheel from centre to full lock.
+    steering.pace = [] { return HudParts::WheelKeyRate(CarSpeed()) / kWheelLock; };
     side.Field(side.hud.touchButtonsLeft, side.hud.touchButtonsRight) = pair;
 }
 
@@ -315,6 +323,13 @@ void LoadSprites(UIManager& hud) {
 }
 
 }  // namespace
+
+float HudParts::WheelKeyRate(float speed) {
+    // Degrees a second, and metres a second at which the rate is halved. At town speed (13 m/s) a quarter-second tap
+    // turns the wheel by under 20 degrees, a lane's correction; at a crawl it goes from centre to full lock in 0.7 s.
+    constexpr float kStandingRate = 300, kHalvingSpeed = 4;
+    return kStandingRate / (1 + std::abs(speed) / kHalvingSpeed);
+}
 
 void HudParts::AddDrivingControls(SceneObject& panel, UIManager& hud) {
     LoadSprites(hud);

@@ -14,6 +14,9 @@ namespace HudParts {
 
 /// Belt, ignition, pedals, gears, steering and indicators, in both layouts, and the buttons along the top.
 void AddDrivingControls(SceneObject& panel, UIManager& hud);
+/// Degrees a second by which a held steering key turns the on-screen wheel, at a speed in metres a second: quick at a
+/// standstill, so that a bay can be lined up, and gentle at town speed, so that a short tap is a small correction.
+float WheelKeyRate(float speed);
 /// The instructor's panel and the reward and penalty banner.
 void AddMessages(SceneObject& screen, UIManager& hud);
 void AddReviveOffer(SceneObject& screen, UIManager& hud);

@@ -10,12 +10,10 @@
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
-namespace {
 
 using City::Control;
 using City::Turn;
 
-/// Where the route, having crossed the middle of a junction, comes out of the box that judges the indicators.
 float IndicatorJudgedAt(const RouteGuide& guide, const City::Junction& junction, float entry, float exit) {
     const Vec2 half = IndicatorBoxHalfSize(junction);
     for (; exit > entry; exit -= 0.5f) {
@@ -24,6 +22,8 @@ float IndicatorJudgedAt(const RouteGuide& guide, const City::Junction& junction,
     }
     return exit;
 }
+
+namespace {
 
 /// Measured against the school's hatchback. A long body cuts in at the rear of a bend, so length counts most.
 Course::Room RoomFor(const std::string& carName) {

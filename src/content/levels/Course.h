@@ -17,6 +17,10 @@ struct RoutePoint : Location {
     float along = 0;  ///< The distance along the route of its nearest point.
 };
 
+/// Where the route, having crossed the middle of a junction between `entry` and `exit`, comes out of the box that
+/// judges the indicators.
+float IndicatorJudgedAt(const RouteGuide& guide, const City::Junction& junction, float entry, float exit);
+
 /// A level as it is laid out in the city: its file, its route, and whatever its features have added. Everything
 /// that a feature makes goes under this component's object.
 class Course : public Component {

@@ -2,6 +2,7 @@
 
 #include "content/levels/Features.h"
 #include "content/levels/RouteArrows.h"
+#include "content/levels/WayBack.h"
 #include "content/traffic/StreetLife.h"
 #include "game/level/hazards/BrakeFailure.h"
 #include "game/vehicle/effects/DisplayQuality.h"
@@ -34,6 +35,7 @@ void BuildLevel(Scene& scene, const LevelFile& file) {
     Course& course = Course::LayOut(scene.Add("Course"), file);
     GamePlayManager& level = BuildLevelFrame(scene, CompleteFramePlan(course));
     BuildRouteArrows(course, level);
+    if (file.Mode() != GameMode::Open_World) BuildWayBack(course, level);
     for (const auto& finish : course.afterFrame) finish(level);
     BuildStreetLife(scene, course);
 }

@@ -56,7 +56,8 @@ SceneObject& AddModeCard(SceneObject& parent, const std::string& key, const std:
                          float height = 400) {
     SceneObject& card = AddPanel(parent, "ModeCard", Center(0, 4, 940, height));
     card.Add<Entrance>();
-    AddCardPicture(card, picture, Left(12, 0, 420, height - 24), color);
+    // Its height follows the card's.
+    AddCardPicture(card, picture, Fill(12, 12, 940 - 12 - 420, 12), color);
     SceneObject& column = AddGroup(card, "Details", Fill(462, 30, 30, 24));
     AddLabel(column, "Title", "Menu." + key, TopBand(0, 60), kTitle.OfSize(46).AlignLeft());
     AddLabel(column, "Description", "Mode." + key, TopBand(64, 130), kBody.AlignLeft().In(kSoftInk)).verticalAlign =

@@ -60,9 +60,10 @@ void AddBoxes(SceneObject& panel, RewardInterface& screen) {
     screen.BoxesPanel = row;
     float x = -kBoxSpacing * (std::size(kBoxColours) - 1) / 2;
     for (const char* colour : kBoxColours) {
-        AddShape(row, "Shadow", Bottom(x, -8, 180, 30), kBlack.WithAlpha(0.3f), Image::kRound)
-            .Owner()
-            .SetSiblingIndex(0);
+        // A pool of light where the box stands on the shelf.
+        Image& spot = AddPicture(row, "Spot", "gifts/spot", Bottom(x, -4, 210, 44));
+        spot.color = Color::Hex(0x8FD3FF, 0.45f);
+        spot.Owner().SetSiblingIndex(0);
         Button& button = MakeButton(AddGroup(row, std::string("Box_") + colour, Center(x, 0, kBoxSize, kBoxSize)));
         button.interactable = false;
         button.disabledTint = {0.62f, 0.64f, 0.72f, 1};

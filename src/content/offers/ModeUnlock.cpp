@@ -14,12 +14,39 @@ using namespace Theme;
 using Vantrel::DialogInstance;
 using Vantrel::LocalisableText;
 
+constexpr float kWaySpacing = 14;
+
 /// Activating its object brings the offer back.
 class OfferAgain : public Component {
     void OnEnable() override {
         Owner().GetInParent<ShowUnlockChapterPopUp>()->ShowOffer();
         Owner().SetActive(false);
     }
+};
+
+/// Fits the card to the ways of unlocking that the offer shows, so that no empty band opens above them when a way is
+/// hidden.
+class FitToWays : public Component {
+public:
+    Ref<SceneObject> ways;
+    float spacing = 0;  ///< Between two ways.
+
+private:
+    void OnCreate() override {
+        fullHeight = RectTransform::Of(Owner()).sizeDelta.y;
+        room = RectTransform::Of(*ways).sizeDelta.y;
+    }
+
+    void OnLateFrame() override {
+        float used = -spacing;
+        for (SceneObject* way : ways->Children()) {
+            if (way->ActiveSelf()) used += RectTransform::Of(*way).sizeDelta.y + spacing;
+        }
+        RectTransform::Of(Owner()).sizeDelta.y = fullHeight - std::max(room - used, 0.f);
+    }
+
+    float fullHeight = 0;
+    float room = 0;  ///< The height kept for the ways.
 };
 
 /// Returns the text for the price.
@@ -30,8 +57,8 @@ Text& AddPriceTag(Button& button) {
     return AddLabel(tag, "Amount", Literal(), Fill(54, 2, 8, 2), kHeading.In(kWhite).OfSize(28));
 }
 
-void AddWays(SceneObject& column, DialogInstance& dialog, ShowUnlockChapterPopUp& popup) {
-    SceneObject& ways = AddColumn(column, "Ways", BottomBand(0, 256), 14, 0);
+SceneObject& AddWays(SceneObject& column, DialogInstance& dialog, ShowUnlockChapterPopUp& popup) {
+    SceneObject& ways = AddColumn(column, "Ways", BottomBand(0, 256), kWaySpacing, 0);
     const Place row = Sized(448, 76);
     SceneObject& notice = AddShape(ways, "Notice", Sized(448, 80), kMist, 18).Owner();
     AddPicture(notice, "Padlock", Art::kLock, Left(14, 0, 56, 56));
@@ -44,6 +71,7 @@ void AddWays(SceneObject& column, DialogInstance& dialog, ShowUnlockChapterPopUp
     popup.WatchVideoButton->Owner().GetInChildren<Text>()->fontSize = 21;
     popup.coinText1 = AddPriceTag(*popup.BuyCoinButton);
     popup.coinText2 = AddPriceTag(*popup.UnlockButton);
+    return ways;
 }
 
 }  // namespace
@@ -62,7 +90,9 @@ void AddModeUnlock(SceneObject& card, SceneObject& column, GameMode mode, const 
     popup.Message = LocalisableText::CreateLocalised("Unlock.Message");
     popup.WatchVideoButtonText = LocalisableText::CreateLocalised("Unlock.Watch");
     popup.unlockedPopup = unlocked;
-    AddWays(column, dialog, popup);
+    auto& fit = card.Add<FitToWays>();
+    fit.ways = AddWays(column, dialog, popup);
+    fit.spacing = kWaySpacing;
 
     SceneObject& again = root.AddChild("OfferAgain");
     again.SetActive(false);

@@ -1,6 +1,7 @@
 #include "content/parking/LevelFrame.h"
 
 #include "content/cars/ChaseCamera.h"
+#include "content/cars/LearnerPlates.h"
 #include "content/dialogs/Dialogs.h"
 #include "content/hud/Hud.h"
 #include "content/parking/DriverRig.h"
@@ -21,7 +22,9 @@ namespace {
 
 void BuildCompass(SceneObject& root) {
     SceneObject& compass = root.AddChild("Compass");
-    compass.Add<Compass>().arrowY = 0.55f;
+    // At its own height the arrow's reach stays clear of the banner advert at every screen shape, even in the
+    // narrowest field of view, that of a car at rest.
+    compass.Add<Compass>();
     SceneObject& arrow = compass.AddChild("Arrow");
     arrow.Add<LeanTowardsViewer>();
     Markings::AddGuideArrow(arrow, 0.075f);
@@ -75,6 +78,7 @@ GamePlayManager& BuildLevelFrame(Scene& scene, const LevelFramePlan& plan) {
     level.isRaining = plan.raining;
     level.manualSelect = true;
     hub.Add<DistanceCalculator>();
+    hub.Add<LearnerPlates>();
     scene.Add("Level Manager").Add<Vantrel::LevelManager>();
     Dialogs::AddDialogManager(scene);
     AddPauseWindow(scene);

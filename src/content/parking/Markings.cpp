@@ -20,7 +20,6 @@ constexpr Color kPickUpPink = Color::Hex(0xFF6AD5);
 constexpr Color kGateBlue = Color::Hex(0x3FD4FF);
 constexpr Color kStopRed = Color::Hex(0xFF5252);
 constexpr Color kGuideYellow = Color::Hex(0xFFD21F);
-constexpr float kLineWidth = 0.18f;
 constexpr float kPaintHeight = 0.03f;
 constexpr int kAboveRoadMarkings = 8;
 

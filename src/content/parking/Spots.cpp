@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
 #include "game/level/character/PSCharacterAnimationSettings.h"
+#include "game/level/parking/BayLines.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/SpotCues.h"
 #include "game/level/parking/SpotHelpers.h"
@@ -16,32 +17,30 @@ namespace {
 constexpr float kVolumeHeight = 4;
 constexpr float kVolumeSink = 0.5f;  ///< Below the ground, so that a slope leaves no gap under a volume.
 constexpr float kGateDepth = 1.5f;
-constexpr float kCornerGap = 0.25f;       ///< From a bay's centre line to its corner volumes.
 constexpr float kLiftAboveGround = 0.1f;  ///< Where `SetOnGround` puts a bay.
 constexpr float kKerbDistance = 2.4f;
 
-void AddCorner(SceneObject& parent, const SpotPlan& plan, Vec2 middle, Vec2 size) {
+SceneObject& AddCorner(SceneObject& parent, const SpotPlan& plan, Vec2 middle, Vec2 size) {
     SceneObject& corner = parent.AddChild("Corner", {middle.x, kVolumeHeight / 2, middle.y});
     corner.layer = plan.raced ? Layers::kDefault : Layers::kRuleTriggers;
     AddTriggerBox(corner, {size.x, kVolumeHeight + kVolumeSink, size.y}, -kUp * kVolumeSink / 2.f);
     corner.Add<ParkCheck>().checkForAi = plan.raced;
+    return corner;
 }
 
-/// The corners fill the bay's outer thirds, so a car touches all four only when it covers the middle third.
-void AddFourCorners(SceneObject& part, const SpotPlan& plan, Vec2 bay) {
-    // An auto-park bay can't shift the car sideways, so there each corner spans the whole width.
-    const bool spansWidth = plan.kind == SpotKind::AutoPark;
-    const Vec2 size{bay.x / 3, spansWidth ? bay.y : bay.y / 2 - kCornerGap};
-    const float across = spansWidth ? 0 : kCornerGap + size.y / 2;
-    for (float end : {-1.f, 1.f}) {
-        for (float side : {-1.f, 1.f}) AddCorner(part, plan, {end * bay.x / 3, side * across}, size);
-    }
-}
-
-SceneObject& AddBayPart(SceneObject& spot, std::string name, const SpotPlan& plan, Vec2 size) {
+/// The lines and the corners come from one size, and are laid out again for each car that drives to the bay.
+SceneObject& AddBayPart(SceneObject& spot, std::string name, const SpotPlan& plan, Vec2 size, Ref<SceneObject> middle) {
     SceneObject& part = spot.AddChild(std::move(name));
-    Markings::AddBay(part, plan, size, -kLiftAboveGround);
-    if (!plan.lenient) AddFourCorners(part, plan, size);
+    auto& lines = part.Add<BayLines>();
+    lines.size = size;
+    lines.lineWidth = Markings::kLineWidth;
+    // An auto-park bay can't shift the car sideways, so there each corner spans the whole width.
+    lines.spansWidth = plan.kind == SpotKind::AutoPark;
+    lines.paint = [plan](SceneObject& bay, Vec2 painted) { Markings::AddBay(bay, plan, painted, -kLiftAboveGround); };
+    if (!plan.lenient) {
+        for (Ref<SceneObject>& corner : lines.corners) corner = AddCorner(part, plan, {}, Vec2{1});
+    }
+    lines.middle = middle;
     return part;
 }
 
@@ -58,16 +57,17 @@ void RequireHeading(MainParker& spot, float heading) {
     spot.maxAngle = wanted < 180 ? wanted + kMargin : std::max(wanted + kMargin - 360, 0);
 }
 
-void AddDriverSettings(SceneObject& spot, const SpotPlan& plan) {
+/// `middle` is the one corner of a lenient bay.
+void AddDriverSettings(SceneObject& spot, const SpotPlan& plan, Ref<SceneObject> middle) {
     auto& settings = spot.Add<PSCharacterAnimationSettings>();
     settings.parkType = plan.action;
     settings.mask = Layers::kGroundMask;
     settings.CAR_distanceFromSpot = kKerbDistance;
     if (plan.baySize) {
-        AddBayPart(spot, "Bay", plan, *plan.baySize);
+        AddBayPart(spot, "Bay", plan, *plan.baySize, middle);
     } else {
-        settings.CarParking = AddBayPart(spot, "CarParking", plan, kCarBaySize);
-        settings.BusParking = AddBayPart(spot, "BusParking", plan, kBusBaySize);
+        settings.CarParking = AddBayPart(spot, "CarParking", plan, kCarBaySize, middle);
+        settings.BusParking = AddBayPart(spot, "BusParking", plan, kBusBaySize, middle);
     }
     SceneObject& place = spot.AddChild("CharacterPlace");
     place.layer = Layers::kCharacter;
@@ -77,9 +77,11 @@ void AddDriverSettings(SceneObject& spot, const SpotPlan& plan) {
 
 void MakeBay(MainParker& spot, const SpotPlan& plan) {
     SceneObject& object = spot.Owner();
-    AddDriverSettings(object, plan);
+    // Directly under the spot, so that it passes the spot on a single slow contact.
+    Ref<SceneObject> middle;
+    if (plan.lenient) middle = AddCorner(object, plan, {}, Vec2{1});
+    AddDriverSettings(object, plan, middle);
     Markings::AddBayBadge(object, plan);
-    if (plan.lenient) AddCorner(object, plan, {}, {1, 1});
     if (plan.kind == SpotKind::AutoPark) {
         object.Add<AutoParking>();
         object.Add<AutoParkSteering>();

@@ -26,8 +26,8 @@ inline constexpr Vec2 kBusBaySize{13, 3.6f};
 
 /// One stop of a level's route.
 ///
-/// A bay counts once the car rests over its middle: for a car of 4.2 m in the usual bay, within about 1 m along it
-/// and 0.6 m across it. The margins grow and shrink with the car and hardly with the bay.
+/// A bay counts once the car rests within its painted lines (`BayLines`). One too small for the car that is driven
+/// is painted bigger.
 struct SpotPlan {
     SpotKind kind = SpotKind::Checkpoint;
     Vec3 position;      ///< The middle, on the ground.
@@ -37,9 +37,11 @@ struct SpotPlan {
     ParkingType action = ParkingType::NONE;
     std::string message;  ///< What the instructor says when the spot is done: a localisation key or a plain text.
     float gateWidth = 7;
-    /// For a lent vehicle or a tight bay. Unset, it is the car size, or the bus size when the player drives a bus.
+    /// The least size, for a lent vehicle or a tight bay. Unset, it is the car size, or the bus size when the player
+    /// drives a bus.
     std::optional<Vec2> baySize;
-    /// The bay counts as soon as the car is slow with any part over its middle. Such a `Reverse` bay has no `action`.
+    /// The bay counts as soon as the car is slow with any part over its middle, which reaches to within a car's length
+    /// of the lines, so that a car anywhere inside counts. Such a `Reverse` bay has no `action`.
     bool lenient = false;
     bool raced = false;  ///< The level is lost when a rival car gets into the bay.
 };

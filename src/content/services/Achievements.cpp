@@ -94,10 +94,13 @@ void ShowUnlocked(const std::string& id) {
     const BuildScope building;
     SceneObject& overlay = CreateOverlay("AchievementNotice", kOrderBanner);
     // While driving, the top centre holds the banner, the compass, the free drive's tally and the checkpoint tick, so
-    // the notice goes beside the speedometer, under the health bar and above the callouts of either side.
+    // the notice goes beside the speedometer, under the health bar and above the callouts of either side. Elsewhere it
+    // takes the banner's place in the middle of the title bar, between the title and the balances, and so stays above
+    // what a screen puts under its title bar, such as the garage's category strip.
     const bool driving = UIManager::ui && IsShown(UIManager::ui->onScreenUIPanel);
-    const Place place = driving ? TopLeft(176, 124, 360, 72) : Top(0, kBannerHeight + 10, 420, 84);
-    SceneObject& plate = AddShape(overlay, "Plate", place, kNavy.WithAlpha(0.94f), Image::kRound).Owner();
+    const Place place = driving ? TopLeft(176, 124, 360, 72) : Top(0, 4, kBannerWidth, 76);
+    SceneObject& plate =
+        AddShape(overlay, "Plate", place, kNavy.WithAlpha(driving ? 0.94f : 1.f), Image::kRound).Owner();
     plate.SetActive(false);
     plate.Add<Entrance>(1.f, driving ? Vec2{-60, 0} : Vec2{0, 60});
     AddMedal(plate, *achievement, true);

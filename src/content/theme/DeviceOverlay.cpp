@@ -9,6 +9,8 @@ namespace tarnhill::Theme {
 namespace {
 
 constexpr float kToastSeconds = 2.5f;
+/// Fits between the steering wheel and the pedals.
+constexpr float kToastWidth = 560;
 
 class DeviceOverlay : public Component {
     void OnCreate() override {
@@ -52,11 +54,14 @@ class DeviceOverlay : public Component {
 
     void AddToast(const std::string& text) {
         const BuildScope scope;
-        Image& plate = AddShape(Owner(), "Toast", Bottom(0, 130, 760, 68), kNavy.WithAlpha(0.92f), Image::kRound);
+        Image& plate =
+            AddShape(Owner(), "Toast", Bottom(0, 130, kToastWidth, 68), kNavy.WithAlpha(0.92f), Image::kRound);
         toast = plate.Owner();
         toast->Add<Entrance>(1.f, Vec2{0, -30});
         Text& message = AddLabel(*toast, "Message", Literal(text), Fill(30, 4, 30, 4), kLabel.In(kWhite));
-        plate.GetRect().sizeDelta.x = std::min(message.PreferredSize().x + 64, 900.f);
+        // A long text takes more lines, not more width.
+        const Vec2 size = message.PreferredSize(kToastWidth - 64);
+        SetPlace(*toast, Bottom(0, 130, std::min(size.x + 64, kToastWidth), std::max(size.y + 24, 68.f)));
     }
 
     Ref<SceneObject> alertPopup;

@@ -62,8 +62,13 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     auto reading = Checked({Digits(g[0]), Digits(g[1]), Digits(g[2]), Digits(g[3]), Digits(g[4]), Digits(g[5])});
     if (!reading) return std::nullopt;
     reading->ticks += Digits((g[6] + "0000000").substr(0, 7));
-    if (g[7].empty()) return Calendar::ToUtc(*reading);
-    return *reading - TimeSpan::FromMinutes(Digits(g[8]) * 60 + (g[8].starts_with('-') ? -1 : 1) * Digits(g[9]));
+    const DateTime utc =
+        g[7].empty()
+            ? Calendar::ToUtc(*reading)
+            : *reading - TimeSpan::FromMinutes(Digits(g[8]) * 60 + (g[8].starts_with('-') ? -1 : 1) * Digits(g[9]));
+    // An offset can move a reading out of the calendar ("0001-01-01T00:00+14:00"), and such a date would be stored
+    // as a malformed text.
+    return utc.IsValid() ? std::optional(utc) : std::nullopt;
 }
 
 std::optional<DateTime> DateTime::ParseGeneral(std::string_view text) {

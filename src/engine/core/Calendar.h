@@ -51,7 +51,7 @@ struct DateTime {
 
     static DateTime From(const Parts& parts);
     /// Reads ISO 8601 ("2026-03-01T14:05Z"; seconds, decimals and offset optional) and gives UTC. A text with
-    /// no offset is local time.
+    /// no offset is local time. Nothing for a time that falls outside the years 1 to 9999 in UTC.
     static std::optional<DateTime> ParseIso(std::string_view text);
     /// Reads the culture-independent general form, "MM/dd/yyyy HH:mm:ss".
     static std::optional<DateTime> ParseGeneral(std::string_view text);

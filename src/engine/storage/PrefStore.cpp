@@ -7,12 +7,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Files.h"
 
 namespace tarnhill {
 namespace {
 
 constexpr float kRetrySeconds = 2;
+/// How long saving may fail before the player is told.
+constexpr float kSecondsUntilAlert = 60;
+/// The files that SQLite keeps beside the store, which belong to it and go where it goes.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 PrefStore* current = nullptr;
 
@@ -86,6 +91,9 @@ int PrefStore::Load() {
     int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) return result;
+    // No other program shares the data folder. Holding the file alone lets the write-ahead log keep its index in
+    // memory, so there is no "-shm" file to create, which a full disk would refuse before anything could be read.
+    if ((result = Execute(opened, "PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK) return result;
 
     const Statement check = Prepare(opened, "PRAGMA quick_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(opened);
@@ -108,7 +116,8 @@ void PrefStore::MoveAside() {
     std::string aside = path + ".damaged";
     for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
     Files::Rename(path, aside);
-    Files::Rename(path + "-journal", aside + "-journal");
+    // A log left beside a new, empty store would be replayed into it.
+    for (const char* companion : kCompanions) Files::Rename(path + companion, aside + companion);
     Log::Warning("{} is damaged; it was moved to {}", path, aside);
 }
 
@@ -133,22 +142,48 @@ bool PrefStore::Commit() {
     const int result = WriteChanges();
     if (result == SQLITE_OK) {
         changed.clear();
-    } else {
-        Execute(database.get(), "ROLLBACK");
-        if (!failing) Log::Warning("Progress can't be saved to {}: {}. Trying again.", path, sqlite3_errstr(result));
-        retryAt = Time::RealNow() + kRetrySeconds;
+        failing = false;
+        return true;
     }
-    failing = result != SQLITE_OK;
-    return !failing;
+    Execute(database.get(), "ROLLBACK");
+    if (!std::exchange(failing, true)) {
+        Log::Warning("Progress can't be saved to {}: {}. Trying again.", path, sqlite3_errstr(result));
+        failingSince = Time::RealNow();
+        playerTold = false;
+    }
+    // Without a word the player would go on playing for hours, and lose all of it when the game ends.
+    if (!playerTold && Time::RealNow() - failingSince >= kSecondsUntilAlert) {
+        playerTold = true;
+        Device::ShowAlert(
+            {"PROGRESS NOT SAVED", "YOUR PROGRESS CAN'T BE SAVED FOR NOW. THE GAME KEEPS TRYING.", {"OK"}});
+    }
+    retryAt = Time::RealNow() + kRetrySeconds;
+    return false;
+}
+
+void PrefStore::CommitLasting() {
+    // At the normal level a commit waits for no disk, so a power cut can take the last few with it. A checkpoint
+    // syncs the log first. It can fail on a full disk, which leaves all as it was.
+    if (Commit()) Execute(database.get(), "PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+bool PrefStore::UseWriteAheadLog() {
+    // A commit in the rollback journal is safe from a power cut only when it syncs in full, which costs several
+    // milliseconds a frame; the log is as safe at the normal level. Switching writes the file's header, so it is
+    // done in full. A file system that can't hold the log keeps the journal.
+    if (Execute(database.get(), "PRAGMA synchronous = FULL") != SQLITE_OK) return false;
+    const Statement mode = Prepare(database.get(), "PRAGMA journal_mode = WAL");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW || TextAt(mode.get(), 0) != "wal") return false;
+    return Execute(database.get(), "PRAGMA synchronous = NORMAL") == SQLITE_OK;
 }
 
 int PrefStore::WriteChanges() {
     sqlite3* db = database.get();
-    const int begun = Execute(db,
-                              "PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE;"
-                              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    if (!writeAheadLog) writeAheadLog = UseWriteAheadLog();
+    const int begun = Execute(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     if (begun != SQLITE_OK) return begun;
-    const Statement put = Prepare(db, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+    // The columns are named: a later version of the game may add one, and its saves must stay writable.
+    const Statement put = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     const Statement erase = Prepare(db, "DELETE FROM prefs WHERE key = ?");
     if (!put || !erase) return SQLITE_ERROR;
 

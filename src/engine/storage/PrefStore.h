@@ -33,11 +33,15 @@ public:
     void EndFrame();
     /// Writes every change, or none.
     bool Commit();
+    /// Commits, and waits until the disk holds every commit so far: for a game that is sent away, and may not come
+    /// back before the battery runs out.
+    void CommitLasting();
 
 private:
     int Load();
     void MoveAside();
     int WriteChanges();
+    bool UseWriteAheadLog();
 
     std::string path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
@@ -45,7 +49,10 @@ private:
     std::set<std::string> changed;
     bool commitRequested = false;
     bool failing = false;
-    float retryAt = 0;
+    bool playerTold = false;
+    bool writeAheadLog = false;
+    float failingSince = 0;
+    float retryAt = 0;  ///< Real seconds.
 };
 
 }  // namespace tarnhill

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-/// The preference store: integers, floats and texts by key, cached in memory. A key holds one type; reading it as
-/// another gives the fallback.
+/// The preference store: integers, floats and texts by key, cached in memory. A number read from a key of another
+/// type is the number that it holds, an integer only when it is whole; a value that holds none reads as the fallback,
+/// and a warning names its key once a launch. A text is read only from a text.
 namespace tarnhill::Prefs {
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -24,7 +24,7 @@ Rect UprightArea(const SceneObject& element) {
 
 Vec2 KeyFingers::Finger::Position() const {
     if (!shortcut || !shortcut->gesture) return area.Center();
-    return area.Center() + shortcut->gesture(Time::RealNow() - pressedAt) * area.Size() * 0.5f;
+    return area.Center() + shortcut->gesture(seconds) * area.Size() * 0.5f;
 }
 
 void KeyFingers::Update() {
@@ -36,7 +36,8 @@ void KeyFingers::Update() {
         } else if (!Keyboard::IsHeld(key)) {
             InputFeed::FingerUp(FingerOf(key));
             fingers.erase(finger);
-        } else if (finger->second.shortcut) {
+        } else if (const KeyShortcut* shortcut = finger->second.shortcut.Get()) {
+            finger->second.seconds += Time::RealDelta() * (shortcut->pace ? shortcut->pace() : 1);
             InputFeed::FingerMove(FingerOf(key), finger->second.Position());
         }
     }
@@ -47,7 +48,7 @@ void KeyFingers::TryPress(Key key) {
     for (const Canvas* canvas : Canvas::Sorted()) {
         for (KeyShortcut* shortcut : canvas->Owner().GetAllInChildren<KeyShortcut>()) {
             if (!shortcut->IsActiveAndEnabled() || std::ranges::count(shortcut->keys, key) == 0) continue;
-            const Finger finger{shortcut, UprightArea(shortcut->Owner()), Time::RealNow()};
+            const Finger finger{shortcut, UprightArea(shortcut->Owner())};
             const SceneObject* hit = EventSystem::Raycast(finger.Position());
             if (!hit || !hit->IsWithin(shortcut->Owner())) continue;
             InputFeed::FingerDown(FingerOf(key), finger.Position());

@@ -14,8 +14,8 @@ public:
 private:
     struct Finger {
         Ref<KeyShortcut> shortcut;
-        Rect area;  ///< Kept from the press, because a wheel's box on the screen changes as it turns.
-        float pressedAt = 0;
+        Rect area;          ///< Kept from the press, because a wheel's box on the screen changes as it turns.
+        float seconds = 0;  ///< Into the gesture.
 
         Vec2 Position() const;
     };

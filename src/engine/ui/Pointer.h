@@ -71,9 +71,12 @@ private:
 class KeyShortcut : public Component {
 public:
     std::vector<Key> keys;
-    /// Where the finger is after so many seconds, from (-1, -1), the element's bottom left corner on the screen, to
-    /// (1, 1). Without a gesture it rests on the centre. A wheel's keys circle along its rim.
+    /// Where the finger is after so many seconds of the gesture, from (-1, -1), the element's bottom left corner on
+    /// the screen, to (1, 1). Without a gesture it rests on the centre. A wheel's keys circle along its rim.
     std::function<Vec2(float seconds)> gesture;
+    /// Seconds of the gesture a second of real time, asked every frame while the key is held; 1 when unset. A wheel's
+    /// keys slow down as the car speeds up.
+    std::function<float()> pace;
 
     KeyShortcut() = default;
     explicit KeyShortcut(std::vector<Key> boundKeys) : keys(std::move(boundKeys)) {}

@@ -39,7 +39,9 @@ std::optional<DateTime> StoredDate::Read(const char* key) {
 std::optional<DateTime> ParseWorldClock(std::string_view answer) {
     const std::optional<Json> record = Json::Parse(answer);
     const auto utc = record ? DateTime::ParseIso((*record)["currentDateTime"].AsString()) : std::nullopt;
-    return utc ? std::optional(Calendar::ToLocal(*utc)) : std::nullopt;
+    const std::optional<DateTime> local = utc ? std::optional(Calendar::ToLocal(*utc)) : std::nullopt;
+    // The device's offset can move the time out of the calendar too, and it would be stored as a malformed text.
+    return local && local->IsValid() ? local : std::nullopt;
 }
 
 void DateMaster::OnCreate() { ClaimInstance(instance, *this); }

@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "content/levels/CourseTest.h"
 #include "content/levels/Features.h"
 #include "content/levels/RoutePlanner.h"
 #include "engine/core/Strings.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "playtest/GameTest.h"
 
 namespace tarnhill {
 namespace {
 
-class LevelFilesTest : public GameTest {
-protected:
-    LevelFilesTest() { Launch(); }
-
-    /// Under an inactive root, so that nothing in it runs.
-    static Course& LayOut(const LevelFile& file) {
-        SceneObject& root = SceneObject::Create("Course");
-        root.SetActive(false);
-        return Course::LayOut(root, file);
-    }
-};
+class LevelFilesTest : public CourseTest {};
 
 float TightestRadius(const Polyline& path) {
     constexpr float kStep = 1.5f;

@@ -1,12 +1,18 @@
 // The test driver's runs show that these levels can be won. Here they are lost, as they should be,
 // or played in ways that those runs leave out.
 
+#include "content/city/RoadNetwork.h"
 #include "content/levels/Course.h"
+#include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
 #include "game/level/GameData.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/VehicleControl.h"
 #include "playtest/GameTest.h"
+#include "playtest/ScriptedPlayer.h"
 #include "playtest/driver/LevelRun.h"
 #include "playtest/driver/TestDriver.h"
 
@@ -57,6 +63,31 @@ TEST_F(ScenariosTest, AMachineHitsACarThatStandsInItsWay) {
     Start(59);
     DriveTo(Course::current->guide.stops.front().at - 1);
     EXPECT_TRUE(WaitForScene("GameOver", 15));
+}
+
+TEST_F(ScenariosTest, ADriverWhoHeadsForTheYardTooEarlyIsToldTheWayBack) {
+    Start(2);
+    DriveTo(12);
+    VehicleControl& car = *PlayerCar();
+    const Pose yard = City::Roads().PlaceNamed("Practice Yard").pose;
+    car.myRigidbody->Halt();
+    car.Owner().SetPose({yard.position + kUp * car.Owner().Position().y, yard.rotation});
+    RunFor(1);
+
+    ScriptedPlayer(*this).Expect("WRONG WAY!");
+    const SceneObject& pointer = *Scenes::Find("ReversePointer");
+    const SceneObject& rejoin = *Course::current->Owner().FindDescendant("Rejoin");
+    EXPECT_TRUE(pointer.Find("Arrows")->ActiveInHierarchy());
+    EXPECT_GT(Dot(Flat(pointer.Forward()), Normalized(Flat(rejoin.Position() - pointer.Position()))), 0.95f);
+    // Back onto the road that leads to the first corner, not on to the yard at the end of the route.
+    const RouteGuide& guide = Course::current->guide;
+    EXPECT_LT(guide.Project(rejoin.Position()), guide.spots.front().at);
+    EXPECT_LT(Distance(guide.PoseAt(guide.Project(rejoin.Position())).position, rejoin.Position()), 0.5f);
+    // The pointer shows for five seconds at a time, and comes back for as long as the car stays away.
+    for (float seconds : {3, 3, 3}) {
+        RunFor(seconds);
+        EXPECT_TRUE(pointer.Find("Arrows")->ActiveInHierarchy());
+    }
 }
 
 TEST_F(ScenariosTest, TheBaysFitTheLentCarsOfAPlayerWhoOwnsABus) {

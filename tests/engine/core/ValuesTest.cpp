@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
@@ -79,7 +80,8 @@ TEST(Calendar, ReadsAndWritesItsForms) {
     const TimeSpan offset = TimeSpan::FromMinutes(-210);
     const DateTime precise = *utc + TimeSpan{1234567};
     EXPECT_EQ(DateTime::ParseIso((precise + offset).ToIso(offset)), precise);
-    for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday"})
+    for (const char* bad : {"", "2019-02-30T10:00Z", "2019-05-21T24:00Z", "yesterday", "0001-01-01T00:00+14:00",
+                            "9999-12-31T23:59-00:01"})
         EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
 }
 
@@ -92,6 +94,23 @@ TEST(Calendar, SpansFromAnyNumberStayAddableToADate) {
         EXPECT_EQ(latest + span - span, latest) << hours;
     }
     EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")).ticks, 0);
+}
+
+TEST(Log, AMessageShowsControlsAndBrokenTextEscaped) {
+    std::vector<std::string> messages;
+    Log::OnMessage().Subscribe([&](LogLevel, const std::string& message) { messages.push_back(message); });
+    const std::pair<std::string, std::string> cases[] = {
+        {"Grüße’ 🚗", "Grüße’ 🚗"},
+        {"a\x1B[2Jb\nc\x7F", R"(a\x1B[2Jb\x0Ac\x7F)"},
+        {"last read: '\xFF\xC0\xAF'", R"(last read: '\xFF\xC0\xAF')"},
+        {"\xE2\x82", R"(\xE2\x82)"},
+        {"\xED\xA0\x80\xC2\x9B!", R"(\xED\xA0\x80\xC2\x9B!)"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        Log::Warning("{}", sent);
+        EXPECT_EQ(messages.back(), shown);
+    }
+    Log::OnMessage().Clear();
 }
 
 TEST(Json, ReadsLenientlyAndRefusesWhatIsBroken) {

@@ -1,37 +1,36 @@
-#include <sys/resource.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "engine/core/Random.h"
+#include "engine/device/Device.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace tarnhill {
 namespace {
 
 using Store = EngineTest;
 
-/// Makes every write to a file fail, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
-
+/// Committed changes may still be in the log beside the file.
 bool IsOnDisk(std::string_view text) {
-    return Files::Read(Files::DataPath("save.db")).value_or("").find(text) != std::string::npos;
+    const std::string bytes =
+        Files::Read(Files::DataPath("save.db")).value_or("") + Files::Read(Files::DataPath("save.db-wal")).value_or("");
+    return bytes.find(text) != std::string::npos;
+}
+
+/// Replaces the save with one that `sql` makes, as another program or version could have written it.
+void WriteSave(const char* sql) {
+    const std::string draft = Files::DataPath("draft.db");
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(draft.c_str(), &database), SQLITE_OK);
+    const int result = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    ASSERT_EQ(result, SQLITE_OK) << sql;
+    ASSERT_TRUE(Files::Rename(draft, Files::DataPath("save.db")));
 }
 
 TEST_F(Store, ValuesKeepTheirTypesAcrossARelaunch) {
@@ -47,8 +46,43 @@ TEST_F(Store, ValuesKeepTheirTypesAcrossARelaunch) {
     EXPECT_EQ(Prefs::GetInt("int"), -7);
     EXPECT_EQ(Prefs::GetFloat("float"), 2);
     EXPECT_EQ(Prefs::GetString("text"), text);
-    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+    EXPECT_EQ(Prefs::GetString("int", "none"), "none");
     EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(Store, ANumberStoredAsAnotherTypeReadsAsThatNumber) {
+    WriteSave(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO prefs VALUES('coinbalance', '90000'), ('keybalance', 90000.0), ('volume', 3), ('digits', ' 12 '),"
+        "('half', 2.5), ('word', 'many'), ('huge', 1e300), ('blob', x'3132')");
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coinbalance"), 90000);
+    EXPECT_EQ(Prefs::GetInt("keybalance"), 90000);
+    EXPECT_EQ(Prefs::GetFloat("coinbalance"), 90000);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 3);
+    EXPECT_EQ(Prefs::GetInt("digits"), 12);
+    EXPECT_EQ(Prefs::GetFloat("half"), 2.5f);
+    for (const char* key : {"half", "word"}) {
+        for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(Prefs::GetInt(key, 7), 7) << key;
+        EXPECT_EQ(CountLogged(std::string("The stored value of ") + key + " is no number"), 1) << key;
+    }
+    EXPECT_EQ(Prefs::GetInt("huge", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("word", 7), 7);
+    EXPECT_FALSE(HasErrors());
+}
+
+TEST_F(Store, ASaveWithAColumnMoreStaysWritable) {
+    WriteSave(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, changed INTEGER DEFAULT 0);"
+        "INSERT INTO prefs VALUES('coins', 5, 1)");
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    Prefs::SetInt("coins", 6);
+    Prefs::Save();
+    Step();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 6);
+    EXPECT_FALSE(HasLogged("can't be saved"));
 }
 
 TEST_F(Store, ASaveCommitsAtTheEndOfTheFrameAndAPauseAtOnce) {
@@ -87,6 +121,24 @@ TEST_F(Store, OnAFullDiskTheLastGoodStateStaysAndTheSaveIsTriedAgain) {
     EXPECT_EQ(Prefs::GetString("car"), "limousine");
     RunFor(5);
     EXPECT_TRUE(IsOnDisk("limousine"));
+    const FullDisk stillFull;
+    Relaunch();
+    EXPECT_EQ(Prefs::GetString("car"), "limousine");
+}
+
+TEST_F(Store, APlayerIsToldOnceWhenNothingCanBeSavedForAMinute) {
+    const FullDisk full;
+    Prefs::SetInt("coins", 3);
+    Prefs::Save();
+    RunFor(55);
+    EXPECT_EQ(Device::CurrentAlert(), nullptr);
+    RunFor(10);
+    ASSERT_NE(Device::CurrentAlert(), nullptr);
+    EXPECT_EQ(Device::CurrentAlert()->message, "YOUR PROGRESS CAN'T BE SAVED FOR NOW. THE GAME KEEPS TRYING.");
+    Device::PressAlertButton(0);
+    RunFor(120);
+    EXPECT_EQ(Device::CurrentAlert(), nullptr);
+    EXPECT_EQ(CountLogged("can't be saved"), 1);
 }
 
 TEST_F(Store, ASecondCopyOrAnUnusableFolderIsRefused) {

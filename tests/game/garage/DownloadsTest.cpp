@@ -102,6 +102,30 @@ TEST_F(DownloadsTest, AFailedDownloadIsReportedAndCanBeTriedAgain) {
     ExpectRetryToWork();
 }
 
+TEST_F(DownloadsTest, PackagesThatCantBeDeliveredArePassedOverUntilTheNextLaunch) {
+    OpenMenu();
+    const std::vector<std::string> names = LevelPackManager::instance->packNames;
+    ASSERT_GE(names.size(), 4u);
+    server.Serve(kPackages + names[0], {"", 500});
+    ServePack(names[1], Manner::CutOff);
+    server.Serve(kPackages + names[2], {"not a package"});
+    const auto asked = [&](const std::string& car) {
+        return std::ranges::count(server.Requests(), kPackages + car, &LoopbackServer::Request::target);
+    };
+    EnterGarage();
+    EXPECT_TRUE(RunUntil([&] { return LevelPackManager::HasPackFile(names[3]); }));
+    player.Back();
+    player.WaitFor("Tarnhill_Menu");
+    EnterGarage();
+    Settle();
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(asked(names[index]), 1) << names[index];
+    EXPECT_FALSE(LevelPackManager::HasPackFile(names[2]));
+
+    OpenMenu();
+    EnterGarage();
+    EXPECT_TRUE(RunUntil([&] { return asked(names[0]) == 2; }));
+}
+
 TEST_F(DownloadsTest, AMissingManifestIsFetchedFirst) {
     ServePack("Android", Manner::Whole, 500);
     StepOntoPackageCar();

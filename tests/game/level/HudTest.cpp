@@ -1,15 +1,15 @@
 #include "content/services/Achievements.h"
 #include "engine/Engine.h"
 #include "engine/core/Scenes.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelTest.h"
 #include "game/level/guidance/InGameHUD.h"
 #include "game/level/guidance/Pointers.h"
+#include "game/services/adverts/QelAdHelper.h"
 #include "game/state/StoredArray.h"
 #include "game/vehicle/controls/Steering.h"
 #include "playtest/ScreenReader.h"
@@ -30,7 +30,7 @@ protected:
         RunFor(seconds);
         const float steering = Car().steerAmount;
         InputFeed::SetKey(key, false);
-        RunFor(1);
+        RunFor(1.2f);  // The wheel's own return takes a second from full lock.
         return steering;
     }
 };
@@ -101,6 +101,38 @@ TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {
     }
 }
 
+TEST_F(HudTest, ASteeringKeySteersGentlyAtTownSpeedAndQuicklyAtACrawl) {
+    // Where the steering is when a tap of a quarter of a second ends, and a quarter of a second later.
+    const auto tap = [this] {
+        InputFeed::SetKey(Key::Right, true);
+        RunFor(0.25f);
+        InputFeed::SetKey(Key::Right, false);
+        const float atRelease = Car().steerAmount;
+        RunFor(0.25f);
+        return std::pair{atRelease, Car().steerAmount};
+    };
+    for (ControlType type : {ControlType::STEERING, ControlType::TOUCHBUTTONS}) {
+        SCOPED_TRACE(testing::Message() << "control " << int(type));
+        QelGameConstants::CurrentControlType = type;
+        Play(4);
+        const auto [still, stillAfter] = tap();
+        EXPECT_GT(still, 0.25f);
+        // The wheel returns as it does when a finger lets go, by 50 degrees in that time; the buttons at once.
+        EXPECT_NEAR(stillAfter, type == ControlType::STEERING ? still - 0.25f : 0, 0.06f);
+
+        InputFeed::SetKey(Key::Up, true);
+        ASSERT_TRUE(RunUntil([] { return Car().speed > 8 * VehicleControl::kSpeedPerMetrePerSecond; }, 10));
+        const float heading = Car().Owner().EulerAngles().y;
+        const auto [moving, movingAfter] = tap();
+        InputFeed::SetKey(Key::Up, false);
+        EXPECT_GT(moving, 0.05f);
+        EXPECT_LT(moving, 0.15f);
+        EXPECT_EQ(movingAfter, 0);
+        // A lane's correction, not a turn towards the houses.
+        EXPECT_LT(std::abs(DeltaAngle(heading, Car().Owner().EulerAngles().y)), 5);
+    }
+}
+
 TEST_F(HudTest, AStoredControlOfNoTypeSteersWithTheWheel) {
     Prefs::SetInt("CurrentControl", 7);
     Prefs::SetInt("CurrentDrivingType", -2);
@@ -109,40 +141,39 @@ TEST_F(HudTest, AStoredControlOfNoTypeSteersWithTheWheel) {
     EXPECT_LT(SteeringAfter(Key::Left, 1.2f), -0.9f);
 }
 
-TEST_F(HudTest, TheAchievementNoticeCoversNoControlOrReadout) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+TEST_F(HudTest, NeitherTheBannerNorANoticeCoversTheWayAtAnyScreenShape) {
+    const auto showAll = [this] {
+        QelAdHelper::ToggleBanner(true);
+        Achievements::ShowUnlocked(QelGameConstants::ACH_SafetyFirst);
+        Device::ShowToast("Signed in to the games service. Your achievements are saved with your profile.");
+        RunFor(1.5f);
+        ASSERT_TRUE(Scenes::Find("Banner") && Scenes::Find("AchievementNotice")->Find("Plate")->ActiveInHierarchy());
+    };
+    // 4:3, 16:10, 16:9, 19.5:9 and 21:9.
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2560, 1080}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         options.engine.window.width = width;
         options.engine.window.height = height;
         Boot();
+        QelAdHelper::RequestBanner();
         for (DrivingType side : {DrivingType::LEFTHAND, DrivingType::RIGHTHAND}) {
             QelGameConstants::CurrentDrivingType = side;
             Play(2);
-            Achievements::ShowUnlocked(QelGameConstants::ACH_SafetyFirst);
-            RunFor(1.5f);
-            SceneObject* plate = Scenes::Find("AchievementNotice")->Find("Plate");
-            ASSERT_TRUE(plate && plate->ActiveInHierarchy());
-            const Rect notice = RectTransform::Of(*plate).ScreenRect();
-
-            std::vector<std::pair<std::string, Rect>> covered;
-            for (const ScreenReader::Control& control : ScreenReader::Controls()) {
-                if (control.area.Overlaps(notice)) covered.emplace_back(control.object->Path(), control.area);
-            }
-            for (const char* readout : {"Speedometer", "Health", "Tally"}) {
-                SceneObject* object = Hud().onScreenUIPanel->Find(readout);
-                if (object && RectTransform::Of(*object).ScreenRect().Overlaps(notice))
-                    covered.emplace_back(readout, notice);
-            }
-            // The arrow swings about the compass by about its length, a tenth of the screen's height.
-            const Compass* compass = Scenes::FindComponent<Compass>();
-            ASSERT_TRUE(compass && compass->Owner().ActiveInHierarchy());
-            const Vec3 centre = Camera::Main()->WorldToScreenPoint(compass->Owner().Position());
-            const float reach = height / 10.f;
-            if (Rect{Vec2(centre) - reach, Vec2(centre) + reach}.Overlaps(notice))
-                covered.emplace_back("Compass", notice);
-            EXPECT_EQ(covered.size(), 0u) << (covered.empty() ? "" : covered.front().first);
+            ASSERT_TRUE(Scenes::FindComponent<Compass>()->Owner().ActiveInHierarchy());
+            Hud().ShowBlinkersNotification();
+            Hud().ShowNotificationPanel("Turn left at the junction", false);
+            showAll();
+            EXPECT_EQ(ScreenReader::Faults(), std::vector<std::string>{});
+            Hud().ShowRewardPenaltyNotification(-5, "No indicator", false);
+            RunFor(1);
+            EXPECT_EQ(ScreenReader::Faults(), std::vector<std::string>{});
             RunFor(3);
         }
+        OpenHomeMenu(player);
+        player.Tap("GarageTab");
+        player.WaitFor("Garage");
+        showAll();
+        EXPECT_EQ(ScreenReader::Faults(), std::vector<std::string>{});
     }
 }
 

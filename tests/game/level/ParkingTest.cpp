@@ -66,10 +66,10 @@ TEST_F(ParkingTest, SpotsCountInOrderAndABayOnlyWithTheCarAtRestOverIt) {
     player.WaitFor("InterimScreen");
 }
 
-TEST_F(ParkingTest, ACarAtRestPartlyInABayIsToldWhichWayToMove) {
+TEST_F(ParkingTest, ACarAtRestPartlyInABayIsToldWhatIsOut) {
     PlayYard({Finish(40)});
     const std::pair<Vec2, const char*> misses[] = {
-        {{0, 38}, "PULL FORWARD"}, {{0, 42}, "BACK UP"}, {{1.2f, 40}, "LINE UP"}};
+        {{0, 38}, "BACK IS OUT"}, {{0, 42}, "FRONT IS OUT"}, {{1.2f, 40}, "RIGHT SIDE IS OUT"}};
     for (const auto& [place, advice] : misses) {
         PutCar(0, 20);
         PutCar(place.x, place.y);

@@ -7,6 +7,7 @@
 #include "playtest/ScreenSetups.h"
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/driver/LevelRun.h"
+#include "support/FullDisk.h"
 
 namespace tarnhill {
 namespace {
@@ -86,6 +87,25 @@ TEST_F(AnalyticsTest, TheLocalFileIsRotated) {
     for (int i = 0; i < 7; ++i) Online::Analytics().SetUserProperty("big", big);
     EXPECT_EQ(TakeAnalytics().size(), 1u);
     EXPECT_LT(Files::Size(Files::DataPath(LocalAnalytics::kOlderFile)).value(), 2 * LocalAnalytics::kMaxFileBytes);
+}
+
+TEST_F(AnalyticsTest, EventsThatCantBeWrittenAreReportedOnceAWhile) {
+    StartServices();
+    Settle();
+    const auto failures = [&] { return CountLogged("Analytics can't be written"); };
+    for (int round = 1; round <= 2; ++round) {
+        TakeAnalytics();
+        {
+            const FullDisk full;
+            MakeCalls();
+            MakeCalls();
+        }
+        EXPECT_EQ(failures(), round);
+        EXPECT_EQ(TakeAnalytics(), Lines{});
+        MakeCalls();
+        EXPECT_EQ(failures(), round);
+        EXPECT_FALSE(TakeAnalytics().empty());
+    }
 }
 
 }  // namespace

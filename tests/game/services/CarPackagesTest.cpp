@@ -101,6 +101,7 @@ TEST_F(CarPackagesTest, DependenciesComeFirstAndGoWithTheCar) {
     Restart();
     EXPECT_EQ(Download(), Lines{"failed"});
     EXPECT_FALSE(Packs::HasPackFile(kCar));
+    EXPECT_TRUE(HasLogged("WWW download had an error:HTTP 404, dependencies glass"));
 
     server.Serve(kFolder + "glass", {MakeArchive({{"b", "2"}})});
     EXPECT_EQ(Download(), Lines{"stored"});

@@ -25,8 +25,17 @@ std::map<std::string, std::string> StoredContent() {
     for (const std::string& key : Prefs::Keys()) {
         const bool countsLaunches =
             Contains(ToLower(key), "session") || key.starts_with("Times") || key.starts_with("service.");
-        if (!countsLaunches)
-            content[key] = fmt::format("{} {} {}", Prefs::GetInt(key), Prefs::GetFloat(key), Prefs::GetString(key));
+        if (countsLaunches) continue;
+        // Each by its own type, since reading a text as a number is worth a warning.
+        const char* kNoText = "\x01";
+        const std::string text = Prefs::GetString(key, kNoText);
+        if (text != kNoText) {
+            content[key] = text;
+            continue;
+        }
+        const float number = Prefs::GetFloat(key);
+        const bool isWhole = std::trunc(number) == number && std::abs(number) < 2e9f;
+        content[key] = fmt::format("{} {}", number, isWhole ? Prefs::GetInt(key) : 0);
     }
     for (const std::string& file : Files::List(Files::DataFolder())) {
         if (!file.starts_with("save.db") && !file.starts_with("analytics"))
@@ -61,6 +70,7 @@ TEST_P(HostileServerTest, ChangesNothingThatWasStored) {
     EXPECT_TRUE(QelGameConstants::isCarsDynamicDataLoaded && QelGameConstants::isLevelDynamicDataLoaded);
     EXPECT_EQ(CarDynamicData::carDynamicData->DynamicCars.size(), 38u);
     EXPECT_TRUE(LevelPackManager::instance->isCarManifestLoaded);
+    EXPECT_FALSE(HasLogged("\xFF")) << "a warning repeats the server's bytes";
 }
 
 const std::string kNewerTable = R"({"Version": 900, "1": {"Star_1": 1}, "End": 0})";

@@ -123,6 +123,17 @@ TEST_F(ProgressTest, TheWorldClockIsRetriedThreeTimesThenTheDeviceClockServes) {
     EXPECT_EQ(std::ranges::count(server.Requests(), "/bad", &LoopbackServer::Request::target), 4);
 }
 
+TEST_F(ProgressTest, AClockAnswerThatTheCalendarCantHoldIsUnreadable) {
+    Launch();
+    Calendar::Set(Calendar::UtcNow(), TimeSpan::FromHours(-5));
+    const auto answer = [](const char* time) {
+        return ParseWorldClock(fmt::format(R"({{"currentDateTime": "{}"}})", time));
+    };
+    EXPECT_FALSE(answer("0001-01-01T02:00+00:00"));
+    EXPECT_FALSE(answer("0001-01-01T00:00+14:00"));
+    EXPECT_EQ(answer("0001-01-01T05:00+00:00"), DateTime{});
+}
+
 TEST_F(ProgressTest, BalancesStayInRangeAndTwentyBlueprintsEarnTheAchievement) {
     StartServices();
     ScoreManager::UpdateCoinBalance(30);

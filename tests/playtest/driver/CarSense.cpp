@@ -39,8 +39,11 @@ CarSense CarSense::Of(const VehicleControl& car) {
     sense.halfWidth = shape.Extents().x;
     sense.wheelbase = frontAxle - rearAxle;
     sense.middleToRearAxle = shape.Center().z - rearAxle;
-    sense.steeringLock = tuning.maxSteerAngle / Clamp(car.speed / tuning.maxSteerAngle, 1, tuning.maxSteerAngle) *
-                         QelGameConstants::sensitivity[QelGameConstants::tiltSensitivity];
+    // Held in range as the game holds it: a damaged save can store any number.
+    const auto& factors = QelGameConstants::sensitivity;
+    const float factor = factors[Clamp<int>(QelGameConstants::tiltSensitivity, 0, factors.size() - 1)];
+    sense.steeringLock =
+        tuning.maxSteerAngle / Clamp(car.speed / tuning.maxSteerAngle, 1, tuning.maxSteerAngle) * factor;
     // Spinning wheels count half their mass again, and the pedal brakes in every second physics step.
     const float perTorque = VehicleControl::kWheelCount / wheel.Radius / (body.mass + 2 * wheel.Weight);
     sense.coasting = kCoastingTorque * perTorque;

@@ -9,30 +9,28 @@ namespace tarnhill {
 
 enum class Pedal { None, Accelerator, Brake };
 
-/// The test driver's fingers on the screen: one on the wheel, one for the pedals and one that taps.
+/// How the test driver works the on-screen controls: with fingers, or with keys.
 class Hands {
 public:
-    ~Hands() { LetGo(); }
+    virtual ~Hands() = default;
 
-    /// Ends the tap of the last frame.
-    void BeginFrame();
-    /// False when the tapping finger is busy, or the control is absent or covered.
-    bool Tap(SceneObject* control);
+    /// Call before the driver decides anything in a frame.
+    virtual void BeginFrame() = 0;
+    /// False when the hand that taps is busy, or the control is absent or can't be reached.
+    virtual bool Tap(SceneObject* control) = 0;
     /// From -1, full left, to 1.
-    void TurnWheelTo(float share);
-    void Press(Pedal pedal);
+    virtual void TurnWheelTo(float share) = 0;
+    virtual void Press(Pedal pedal) = 0;
+    /// The pedal that the driver means to have pressed.
     Pedal Pressed() const { return pressed; }
-    void LetGo();
+    virtual void LetGo() = 0;
 
     /// The visible control with this object name, or null.
     static SceneObject* ControlNamed(std::string_view name);
     static SceneObject* IndicatorButton(City::Turn side);
+    static SceneObject* PedalButton(Pedal pedal);
 
-private:
-    bool tapping = false;
-    int restFrames = 0;
-    bool onWheel = false;
-    float gripAngle = 0;  ///< Of the finger round the wheel, clockwise from the top.
+protected:
     Pedal pressed = Pedal::None;
 };
 

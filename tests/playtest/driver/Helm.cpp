@@ -39,14 +39,15 @@ void Helm::Update(const CarSense& car) {
     stray = Dot(car.RearAxle() - track.PointAt(onTrack), RightOf(Chord(track, onTrack, 1)));
 }
 
-float Helm::Steering(const CarSense& car) const {
+float Helm::Steering(const CarSense& car, float lag) const {
     constexpr float kReactionSeconds = 0.18f;
     const float speed = std::abs(car.speed);
     const float sense = stretch->reversing ? -1.f : 1.f;
-    const float settling = std::max(0.6f * car.wheelbase, 0.6f * speed);  // Metres in which an error dies away.
+    // Metres in which an error dies away. A driver who acts late has to be gentler, or each correction overshoots.
+    const float settling = std::max(0.6f * car.wheelbase, (0.6f + 2 * lag) * speed);
     const float wantedSlant = Clamp(-stray / (2 * settling), -0.5f, 0.5f);
     const float slant = DeltaAngle(Heading(Chord(track, onTrack, 1)), Heading(car.forward * sense)) * kDegToRad;
-    const float bend = Curvature(track, onTrack + speed * kReactionSeconds, 0.5f + 0.15f * speed);
+    const float bend = Curvature(track, onTrack + speed * (kReactionSeconds + lag), 0.5f + 0.15f * speed);
     const float curvature = bend + 2 * (wantedSlant - slant) / settling;
     return sense * std::atan(car.wheelbase * curvature) * kRadToDeg / car.steeringLock;
 }

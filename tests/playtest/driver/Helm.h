@@ -16,8 +16,8 @@ public:
     float Progress() const { return progress; }
     /// How far the rear axle is to the right of where it should be.
     float Stray() const { return stray; }
-    /// The position of the steering wheel, -1 to 1.
-    float Steering(const CarSense& car) const;
+    /// The position of the steering wheel, -1 to 1, for a driver whose hands act `lag` seconds after seeing.
+    float Steering(const CarSense& car, float lag = 0) const;
 
     /// Where the middle of the car will be, facing the direction of travel.
     Pose PoseAt(float distance) const;

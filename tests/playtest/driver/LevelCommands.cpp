@@ -91,9 +91,12 @@ void PlayLevels(const Options& options, const LevelsRequest& request) {
         const bool reachedEnd = result.won && session.WaitForScene("InterimScreen", 20);
         ThrowLoggedErrors(session);
         if (result.won && !reachedEnd) throw std::runtime_error(fmt::format("no screen followed level {}", level));
-        if (!request.drive.careless && !IsClean(result)) failed.push_back(std::to_string(level));
+        // A person at a keyboard may take a penalty now and then, but must win.
+        const bool isGood = request.drive.keys ? result.won : IsClean(result);
+        if (!request.drive.careless && !isGood) failed.push_back(std::to_string(level));
     }
-    if (!failed.empty()) throw std::runtime_error("not won cleanly: " + Join(failed, " "));
+    if (!failed.empty())
+        throw std::runtime_error((request.drive.keys ? "not won: " : "not won cleanly: ") + Join(failed, " "));
 }
 
 void Benchmark(Options options, int level) {

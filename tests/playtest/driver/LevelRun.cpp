@@ -8,12 +8,14 @@
 #include "content/services/CarPackages.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/core/GameManager.h"
 #include "framework/core/items/Level.h"
 #include "framework/core/items/World.h"
 #include "game/Layers.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
+#include "game/level/parking/MainParker.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/state/QelGameConstants.h"
@@ -39,7 +41,7 @@ public:
 class Examiner : public Object {
 public:
     Examiner(Session& game, const DriveOptions& driveOptions)
-        : session(game), options(driveOptions), driver(options.careless) {}
+        : session(game), options(driveOptions), driver(options.careless, options.keys) {}
 
     LevelResult Run() {
         result.level = Course::current->file.number;
@@ -106,6 +108,20 @@ private:
             nextShot += kShotSpacing;
             Photograph();
         }
+        if (IsRestingInBay()) Photograph();
+    }
+
+    /// Once for each bay, as the car comes to rest on all its corners, before the marking goes.
+    bool IsRestingInBay() {
+        // The level may have ended with the last step.
+        if (!level || !level->currentParkingspot) return false;
+        MainParker* spot = level->currentParkingspot->Get<MainParker>();
+        if (!spot || spot->_checkpoint || spot->checks < MainParker::kCorners || spot == photographedBay.Get()) {
+            return false;
+        }
+        if (!level->myCarRigidbody || level->myCarRigidbody->Speed() >= MainParker::kSlowSpeed) return false;
+        photographedBay = *spot;
+        return true;
     }
 
     void Trace(const std::string& line) {
@@ -129,6 +145,7 @@ private:
     float lastAdvance = 0;
     float nextShot = 1;
     int shots = 0;
+    Ref<MainParker> photographedBay;
     std::string lastTraced;
 };
 

@@ -8,6 +8,7 @@ namespace tarnhill {
 
 struct DriveOptions {
     bool careless = false;
+    bool keys = false;        ///< As a person at a keyboard: keys only, 0.3 s late, no press shorter than 0.1 s.
     bool trace = false;       ///< Prints the driver's state twice a second, and every banner, message and crash.
     std::string shotsFolder;  ///< Gets a picture of the first page, and one every so often along the route.
 };

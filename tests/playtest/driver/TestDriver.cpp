@@ -10,6 +10,8 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/vehicle/VehicleControl.h"
+#include "playtest/driver/Fingers.h"
+#include "playtest/driver/KeyHands.h"
 
 namespace tarnhill {
 namespace {
@@ -38,13 +40,22 @@ float ApproachSpeed(float speed, float distance, float deceleration) {
 
 }  // namespace
 
+TestDriver::TestDriver(bool isCareless, bool byKeys) : careless(isCareless) {
+    if (byKeys) {
+        hands = std::make_unique<KeyHands>();
+        lag = KeyHands::kReactionSeconds + KeyHands::kShortestPress;
+    } else {
+        hands = std::make_unique<Fingers>();
+    }
+}
+
 void TestDriver::Step() {
-    hands.BeginFrame();
+    hands->BeginFrame();
     GamePlayManager* level = GamePlayManager::gameManager;
     if (!level || !Course::current || AnswerScreens()) return;
     const bool hasControls = HasDrivingHud() && UIManager::ui->onScreenUIPanel->ActiveInHierarchy();
     if (!hasControls || !level->myCar || !level->IsDriving() || Course::current->guide.stretches.empty()) {
-        hands.LetGo();
+        hands->LetGo();
         stop = {0, "the controls"};
     } else if (GetReady(*Course::current)) {
         Drive(Course::current->guide, *level);
@@ -53,16 +64,16 @@ void TestDriver::Step() {
 
 bool TestDriver::AnswerScreens() {
     if (Vantrel::DialogManager::IsAnyDialogOpen()) {
-        hands.LetGo();
+        hands->LetGo();
         stop = {0, "a dialog"};
         SceneObject& dialog = Vantrel::DialogManager::Instance()->Topmost()->Owner();
         const Button* first = dialog.GetInChildren<Button>();
-        if (!hands.Tap(dialog.FindDescendant("OkButton")) && first) hands.Tap(&first->Owner());
+        if (!hands->Tap(dialog.FindDescendant("OkButton")) && first) hands->Tap(&first->Owner());
         return true;
     }
     if (HasDrivingHud()) return false;
     stop = {0, "the start pages"};
-    if (!hands.Tap(Hands::ControlNamed("Next"))) hands.Tap(Hands::ControlNamed("Start"));
+    if (!hands->Tap(Hands::ControlNamed("Next"))) hands->Tap(Hands::ControlNamed("Start"));
     return true;
 }
 
@@ -71,11 +82,11 @@ bool TestDriver::GetReady(const Course& course) {
     const UIManager& hud = *UIManager::ui;
     const bool isMurky = course.file.time == City::TimeOfDay::Night || course.file.weather == City::Weather::Fog;
     if (!hud.seatBeltOn) {
-        hands.Tap(&hud.seatBeltButton()->Owner());
+        hands->Tap(&hud.seatBeltButton()->Owner());
     } else if (!hud.engineStarted) {
-        hands.Tap(&hud.engineButton->Owner());
+        hands->Tap(&hud.engineButton->Owner());
     } else if (isMurky && GamePlayManager::gameManager->myCar->isUpperHeadlight == 0) {
-        hands.Tap(&hud.headlightButtonImage->Owner().GetInParent<Selectable>()->Owner());
+        hands->Tap(&hud.headlightButtonImage->Owner().GetInParent<Selectable>()->Owner());
     } else {
         return true;
     }
@@ -91,8 +102,8 @@ void TestDriver::Drive(const RouteGuide& guide, GamePlayManager& level) {
     FollowStretch(guide);
     stop = NextStop(guide, level);
     wantedSpeed = CruisingSpeed(guide);
-    hands.TurnWheelTo(helm->Steering(car));
-    hands.Press(ChoosePedal(wantedSpeed, stop.room));
+    hands->TurnWheelTo(helm->Steering(car, lag));
+    hands->Press(ChoosePedal(wantedSpeed, stop.room));
     if (!careless) UseControls(guide, level);
 }
 
@@ -121,13 +132,13 @@ void TestDriver::UseControls(const RouteGuide& guide, const GamePlayManager& lev
         const bool isOn = cue.side == City::Turn::Left ? level.myCar->isLeftBlinkerOn : level.myCar->isRightBlinkerOn;
         const bool isUnderWay = car.speed > kCreep && stop.room > cue.to - nose;
         if (nose > cue.from && nose < cue.to && !isOn && (isUnderWay || cue.to - nose < 5)) {
-            hands.Tap(Hands::IndicatorButton(cue.side));
+            hands->Tap(Hands::IndicatorButton(cue.side));
         }
     }
     for (std::size_t index = 0; index < guide.presses.size(); ++index) {
         const PressCue& cue = guide.presses[index];
         if (nose < cue.at || pressesMade.contains(index)) continue;
-        if (hands.Tap(Hands::ControlNamed(cue.control))) pressesMade.insert(index);
+        if (hands->Tap(Hands::ControlNamed(cue.control))) pressesMade.insert(index);
     }
 }
 
@@ -198,13 +209,14 @@ std::optional<float> TestDriver::RoomBefore(const StopCue& cue, std::size_t inde
 /// The brake pedal is the one that drives backwards, and pressed at a crawl it selects reverse. So the car always
 /// rolls out the last bit.
 Pedal TestDriver::ChoosePedal(float cruise, float room) const {
-    constexpr float kForesightFrames = 3;
+    constexpr float kForesightSeconds = 0.1f;
     constexpr float kBand = 0.4f;
     const float sense = reversing ? -1.f : 1.f;
     const Pedal go = reversing ? Pedal::Brake : Pedal::Accelerator;
-    const bool isGoing = hands.Pressed() == go;
+    const bool isGoing = hands->Pressed() == go;
     const float speed = car.speed * sense;
-    const float soon = speed + std::max(0.f, (car.speed - lastSpeed) * sense) * kForesightFrames;
+    const float speedingUp = Time::Delta() > 0 ? std::max(0.f, (car.speed - lastSpeed) * sense) / Time::Delta() : 0;
+    const float soon = speed + speedingUp * (kForesightSeconds + lag);
     const float target = std::min(cruise, std::max(kCreep, ApproachSpeed(0, room - 1.5f, car.EasyBraking())));
     const float rollOut = soon * std::abs(soon) / (2 * car.coasting);
 
@@ -215,7 +227,9 @@ Pedal TestDriver::ChoosePedal(float cruise, float room) const {
 }
 
 std::string TestDriver::Status() const {
-    const char* pedal = hands.Pressed() == Pedal::Accelerator ? "gas" : hands.Pressed() == Pedal::Brake ? "brake" : "-";
+    const char* pedal = hands->Pressed() == Pedal::Accelerator ? "gas"
+                        : hands->Pressed() == Pedal::Brake     ? "brake"
+                                                               : "-";
     const RoadLeg* leg = Course::current ? Course::current->guide.LegAt(Progress()) : nullptr;
     constexpr float kScale = VehicleControl::kSpeedPerMetrePerSecond;
     return fmt::format(

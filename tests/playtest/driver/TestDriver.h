@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,12 +14,13 @@ namespace tarnhill {
 class Course;
 class GamePlayManager;
 
-/// Plays the running level as a player would: it reads the route guide and looks about, and acts only by touching the
-/// screen. It needs the default controls, the wheel and the automatic gearbox.
+/// Plays the running level as a player would: it reads the route guide and looks about, and acts only through the
+/// on-screen controls, by touching them or, as a person at a keyboard, by their keys. It needs the default controls,
+/// the wheel and the automatic gearbox.
 class TestDriver {
 public:
     /// A careless driver follows the route and avoids what stands in the way, but ignores the rules.
-    explicit TestDriver(bool isCareless = false) : careless(isCareless) {}
+    explicit TestDriver(bool isCareless = false, bool byKeys = false);
 
     /// Call once before every frame.
     void Step();
@@ -41,7 +43,8 @@ private:
     float Reach() const;
 
     bool careless;
-    Hands hands;
+    std::unique_ptr<Hands> hands;
+    float lag = 0;  ///< Seconds from seeing to the end of the shortest press.
     CarSense car;
     float lastSpeed = 0;
     std::optional<Helm> helm;

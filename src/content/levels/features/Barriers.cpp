@@ -65,7 +65,7 @@ void Toll(Course& course, const AssetField& feature) {
 void BuildTollPopup(SceneObject& root) {
     const Dialogs::Parts parts =
         Dialogs::MakeMessage(root, {.title = "Toll.Title", .icon = "lessons/toll", .fixedText = "Toll.Text"});
-    Dialogs::AddAnswer(parts, "OkButton", "Toll.Pay", Vantrel::DialogResultType::Ok);
+    Theme::BindKeys(Dialogs::AddAnswer(parts, "OkButton", "Toll.Pay", Vantrel::DialogResultType::Ok), {Key::Enter});
 }
 
 /// Narrows a driveway to the half width `opening`, with a planter on either side.

@@ -37,7 +37,7 @@ void BrakeFailure(Course& course, const AssetField& feature) {
 void BuildBrakeFailPopup(SceneObject& root) {
     const Dialogs::Parts parts = Dialogs::MakeMessage(
         root, {.title = "BrakeFail.Title", .color = Theme::kRed, .icon = "warning", .fixedText = "BrakeFail.Text"});
-    Dialogs::AddAnswer(parts, "OkButton", "BrakeFail.Ok", Vantrel::DialogResultType::Ok);
+    Theme::BindKeys(Dialogs::AddAnswer(parts, "OkButton", "BrakeFail.Ok", Vantrel::DialogResultType::Ok), {Key::Enter});
 }
 
 /// A sheet of ice around "where", on which the tyres let go at speed. It shines along the route.

@@ -7,11 +7,24 @@
 namespace tarnhill::Features {
 namespace {
 
+/// Across the driving lanes of the way, from the centre line to a little beyond the kerb. A car that passes the other
+/// way, as a route that comes back along the same road does, doesn't meet it: it would hear of a turn too soon.
+SceneObject& AddOwnSideGate(Course& course, const RoutePoint& point) {
+    constexpr float kBeyondKerb = 2;
+    const City::Way& way = *point.way;
+    const float left = way.lanes.back().offset - way.lanes.back().width / 2;
+    const float right = way.lanes.front().offset + way.lanes.front().width / 2 + kBeyondKerb;
+    const Pose pose = way.centre.PoseAt(point.distance, (left + right) / 2);
+    return AddRuleVolume(course.Owner(), "Say", pose, {right - left, 0.5f});
+}
+
 /// The instructor speaks, once, as the car passes.
 void Say(Course& course, const AssetField& feature) {
     feature.AllowOnly({"type", "where", "text", "width"});
-    const float along = course.Locate(feature["where"]).along;
-    SceneObject& gate = course.AddGate("Say", along, feature.Float("width", 9));
+    const RoutePoint point = course.Locate(feature["where"]);
+    const bool onRoad = point.way && point.way->IsOpen() && !feature.Has("width");
+    SceneObject& gate =
+        onRoad ? AddOwnSideGate(course, point) : course.AddGate("Say", point.along, feature.Float("width", 9));
     gate.Add<NotificationCollider>().message = Vantrel::LocalisableText::CreateLocalised(feature["text"].String());
     gate.Add<CarEvent>().left = [&gate] { gate.SetActive(false); };
 }

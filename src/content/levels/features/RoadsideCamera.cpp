@@ -55,7 +55,7 @@ void RegisterPhotoPopup(const std::string& name, const char* title, const char* 
         photo.cornerRadius = 9;
         if (*lastCamera) photo.texture = (*lastCamera)->targetTexture;
         AddLabel(parts.content, "ph_Text", Literal(), BottomBand(0, 44, 0), kHeading.In(kRed));
-        Dialogs::AddAnswer(parts, "Continue", button, Vantrel::DialogResultType::Ok);
+        Theme::BindKeys(Dialogs::AddAnswer(parts, "Continue", button, Vantrel::DialogResultType::Ok), {Key::Enter});
     });
 }
 

@@ -149,7 +149,8 @@ void BuildWeighPopup(SceneObject& root) {
                                                              .color = Theme::kGreen,
                                                              .icon = "lessons/weigh_station",
                                                              .fixedText = "WeighStation.Passed"});
-    Dialogs::AddAnswer(parts, "DriveOn", "WeighStation.Go", Vantrel::DialogResultType::Ok);
+    Theme::BindKeys(Dialogs::AddAnswer(parts, "DriveOn", "WeighStation.Go", Vantrel::DialogResultType::Ok),
+                    {Key::Enter});
 }
 
 }  // namespace

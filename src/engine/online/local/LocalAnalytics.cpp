@@ -1,6 +1,8 @@
 #include "engine/online/local/LocalAnalytics.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerLaunch.h"
 #include "engine/online/local/ServiceLoop.h"
 #include "engine/storage/Files.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 /// Just short of a second, which is how often games look: their first look finds it ready, with no call made between.
 constexpr float kCheckSeconds = 0.95f;
+
+PerLaunch<bool> failing{false};
 
 }  // namespace
 
@@ -42,7 +46,11 @@ void LocalAnalytics::Append(Json record) {
     record.Set("time", Calendar::UtcNow().ToIso({}));
     const std::string path = Files::DataPath(kFile);
     if (Files::Size(path).value_or(0) >= kMaxFileBytes) Files::Rename(path, Files::DataPath(kOlderFile));
-    Files::Append(path, record.Dump() + "\n");
+    // Told once, as the save is, until the file can be written again: unsaid, the events would vanish unseen.
+    const bool stored = Files::Append(path, record.Dump() + "\n");
+    if (!stored && !failing)
+        Log::Warning("Analytics can't be written to {}; the events are dropped until it can", path);
+    failing = !stored;
 }
 
 }  // namespace tarnhill

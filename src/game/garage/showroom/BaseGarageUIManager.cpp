@@ -74,7 +74,8 @@ void BaseGarageUIManager::ShowOffers(const Car& car) {
     BluePrintsButtonText->text = std::to_string(car._BluePrintsValue);
     KeysButtonText->text = std::to_string(car._KeysValue);
     WatchVideoButtonText->text = WatchVideos.FormatValue({BaseGarage::VideosLeft(car)});
-    CaptionOf(*UnlockByXPLabel).text = fmt::format("UNLOCK WITH\nXP {}", car._XPValue);
+    CaptionOf(*UnlockByXPLabel).text =
+        Vantrel::GlobalLocalisation::FormatTextOrKey("Garage.UnlockWithXp", {car._XPValue});
     CaptionOf(*SelectCurrentCar).text =
         Vantrel::GlobalLocalisation::FormatTextOrKey(Qel::CurrentCar == car._CarName ? "Driving.Text" : "Drive.Text");
 

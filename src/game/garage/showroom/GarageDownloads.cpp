@@ -230,6 +230,12 @@ void BaseGarage::ShowDownloadProgress() {
 
 void BaseGarage::PackFailed(const std::string& carName, bool wasCounted) {
     if (wasCounted) tempCarCounter = std::max(0, tempCarCounter - 1);
+    // Ending here, the background downloads would stop at one package that the server can't deliver, and ask for
+    // it again at every visit and for no other.
+    const auto& names = Packs().packNames;
+    const bool isBackground = !Qel::stopAutoDownload && downloadingCarNo >= 0 && downloadingCarNo < std::ssize(names) &&
+                              names[downloadingCarNo] == carName;
+    if (isBackground) DownloadNextCar();
     if (awaitedCar.empty()) return;
     carName == awaitedCar ? ShowNoInternetPopup() : FinishDownloadIfDone();
 }
@@ -284,7 +290,10 @@ void BaseGarage::StartBackgroundDownload() {
         return;
     }
     for (int index = 0; index < std::ssize(Packs().packNames); ++index) {
-        if (Packs().GetPackStatus(index) != LevelPackManager::NOT_DOWNLOADED) continue;
+        // One that failed in this launch waits for the next.
+        if (Packs().GetPackStatus(index) != LevelPackManager::NOT_DOWNLOADED ||
+            Packs().HasFailed(Packs().packNames[index]))
+            continue;
         downloadingCarNo = index;
         return Packs().DownloadLoadBundleFromCacheInv(Packs().packNames[index]);
     }
@@ -292,7 +301,9 @@ void BaseGarage::StartBackgroundDownload() {
 
 void BaseGarage::DownloadNextCar() {
     if (!Device::IsReachable() || !HasRoomForDownloads() || !Packs().isCarManifestLoaded) return;
-    if (++downloadingCarNo >= std::ssize(Packs().packNames)) return;
+    do {
+        if (++downloadingCarNo >= std::ssize(Packs().packNames)) return;
+    } while (Packs().HasFailed(Packs().packNames[downloadingCarNo]));
     Packs().DownloadLoadBundleFromCacheInv(Packs().packNames[downloadingCarNo]);
     if (downloadingCarNoText) downloadingCarNoText->text = std::to_string(downloadingCarNo + 1);
 }

@@ -10,6 +10,14 @@
 
 namespace tarnhill {
 
+void SteeringButtons::OnFrame() {
+    const float held = static_cast<float>(right->IsPressed()) - static_cast<float>(left->IsPressed());
+    share = held == 0 ? 0 : MoveTowards(share, held, pace() * Time::Delta());
+    if (!UIManager::ui) return;
+    // The level controller reads the value of the one pressed last; both store it.
+    UIManager::ui->TurnRightButton(share * fullLock);
+}
+
 void HeldPedal::OnCreate() {
     Button& button = Owner().Require<Button>();
     button.onPress.Subscribe(this, [this] { Send(1); });

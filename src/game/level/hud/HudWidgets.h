@@ -5,6 +5,7 @@
 /// The small behaviours of the HUD's scene.
 namespace tarnhill {
 
+class Button;
 class Text;
 
 /// On a pedal's button: works the pedal for as long as the button is held. The press is repeated every frame,
@@ -17,6 +18,21 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void Send(float value) const;
+};
+
+/// On the pair of steering buttons: a held button turns the car's wheels further the longer it is held, at a pace that
+/// suits the speed, as the on-screen wheel's keys do; let go, the steering is straight again.
+class SteeringButtons : public Component {
+public:
+    Ref<Button> left, right;
+    float fullLock = 0;  ///< The value for the HUD's steering buttons that gives full lock.
+    /// Shares of full lock a second, from the moment.
+    std::function<float()> pace;
+
+private:
+    void OnFrame() override;
+
+    float share = 0;  ///< Of full lock, positive to the right.
 };
 
 /// On the panel of controls: starts play, with the instructor's first words, when they first appear.

@@ -12,6 +12,7 @@
 #include "game/level/character/PSCharacterAnimationSettings.h"
 #include "game/level/character/VehicleCharacterSettings.h"
 #include "game/level/hud/UIManager.h"
+#include "game/level/parking/BayLines.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/SpotHelpers.h"
 #include "game/level/rules/CarTrigger.h"
@@ -52,11 +53,20 @@ void CoachIntoBay::OnFrame() {
     secondsAtRest += Time::Delta();
     if (secondsAtRest < kPatienceSeconds) return;
 
-    const Vec3 middle = car->Owner().InverseTransformPoint(Owner().Position());
-    if (std::abs(middle.x) > std::abs(middle.z)) {
-        Advise("Hud.Bay.LineUp");
-    } else {
-        Advise(middle.z > 0 ? "Hud.Bay.Forward" : "Hud.Bay.Back");
+    const BayLines* lines = Owner().GetInChildren<BayLines>();
+    const std::optional<Footprint> footprint = lines ? lines->FootprintOf(*car) : std::nullopt;
+    if (!footprint) return;
+    switch (lines->FaultOf(*footprint)) {
+        case BayFault::FrontOut:
+            return Advise("Hud.Bay.FrontOut");
+        case BayFault::BackOut:
+            return Advise("Hud.Bay.BackOut");
+        case BayFault::LeftOut:
+            return Advise("Hud.Bay.LeftOut");
+        case BayFault::RightOut:
+            return Advise("Hud.Bay.RightOut");
+        case BayFault::Askew:
+            return Advise("Hud.Bay.Askew");
     }
 }
 

@@ -13,7 +13,8 @@ class RecheckWhenStopped : public Component {
     bool asked = false;
 };
 
-/// On a bay with four corners: the instructor says which way to move a car that has come to rest on only some.
+/// On a bay with four corners: the instructor says which end or side of a car that has come to rest on only some
+/// is over the lines, or that it stands askew.
 class CoachIntoBay : public Component {
     void OnFrame() override;
 

@@ -118,7 +118,7 @@ Routine LevelPackManager::FetchDependencies(const std::string& carName, bool& su
         const PackageFile file(dependency);
         std::string error;
         if (!file.Exists()) co_await file.Download(anyPackage, error);
-        if (!error.empty()) co_return Log::Warning("WWW download had an error:{}dependencies {}", error, dependency);
+        if (!error.empty()) co_return Log::Warning("WWW download had an error:{}, dependencies {}", error, dependency);
     }
     succeeded = true;
 }
@@ -146,7 +146,10 @@ void LevelPackManager::DownloadLoadBundleFromCacheInv(const std::string& carName
 Routine LevelPackManager::DownloadBundleToPersistentDataPath(std::string carName) {
     bool hasDependencies = false;
     co_await FetchDependencies(carName, hasDependencies);
-    if (!hasDependencies) co_return downloads->PackFailed.Raise(carName, false);
+    if (!hasDependencies) {
+        failed.insert(carName);
+        co_return downloads->PackFailed.Raise(carName, false);
+    }
     if (Status(carName) != NOT_DOWNLOADED) co_return;
 
     Status(carName) = IS_DOWNLOADING;
@@ -155,8 +158,10 @@ Routine LevelPackManager::DownloadBundleToPersistentDataPath(std::string carName
     co_await FetchPack(carName, error);
     if (!error.empty()) {
         Status(carName) = NOT_DOWNLOADED;
+        failed.insert(carName);
         co_return downloads->PackFailed.Raise(carName, true);
     }
+    failed.erase(carName);
     downloads->PackStored.Raise();
     (QelGameConstants::stopAutoDownload ? downloads->ShowDownloadProgress : downloads->DownloadNextCar).Raise();
 }

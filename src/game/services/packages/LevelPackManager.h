@@ -75,6 +75,8 @@ public:
     void DeletePackStatus(int packIndex);
     /// Whether the car's package file is in the data folder.
     static bool HasPackFile(const std::string& carName);
+    /// The car's download failed in this launch, and has not succeeded since.
+    bool HasFailed(const std::string& carName) const { return failed.contains(carName); }
 
     /// Opens the stored manifest, then refreshes it when the device is online.
     Routine LoadManifestToPersistentDataPath();
@@ -108,6 +110,7 @@ private:
     void ResetInterruptedDownloads();
 
     std::set<std::string> downloading;  ///< The cars whose packs are on their way.
+    std::set<std::string> failed;       ///< See `HasFailed`.
 };
 
 }  // namespace tarnhill

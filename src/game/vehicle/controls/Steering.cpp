@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/hud/UIManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 
@@ -14,11 +15,18 @@ constexpr float kDeadZoneRadius = 20;
 }  // namespace
 
 void Steering::OnStart() {
+    OnEnable();
     SceneObject& wheel = UI_Element->Owner();
     EventTrigger& trigger = wheel.Get<EventTrigger>() ? wheel.Require<EventTrigger>() : wheel.Add<EventTrigger>();
     trigger.pointerDown.Subscribe(this, [this](const PointerEvent& event) { PressEvent(event); });
     trigger.drag.Subscribe(this, [this](const PointerEvent& event) { DragEvent(event); });
     trigger.pointerUp.Subscribe(this, [this](const PointerEvent& event) { ReleaseEvent(event); });
+}
+
+void Steering::OnEnable() {
+    if (!UI_Element) return;
+    rectT = UI_Element->GetRect();
+    centerPoint = rectT->ScreenCenter();
 }
 
 void Steering::OnFrame() {
@@ -36,7 +44,7 @@ void Steering::PressEvent(const PointerEvent& event) {
         QelAdHelper::ToggleBanner(true);
     }
     // Measured at every press, since the window may have been resized.
-    centerPoint = UI_Element->GetRect().ScreenCenter();
+    if (rectT) centerPoint = rectT->ScreenCenter();
     wheelBeingHeld = true;
     wheelPrevAngle = PointerAngle(event.position);
 }

@@ -5,6 +5,7 @@
 namespace tarnhill {
 
 class Graphic;
+class RectTransform;
 struct PointerEvent;
 
 /// The on-screen steering wheel: turned by dragging around its centre, and self-centring when let go.
@@ -24,11 +25,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
     /// No release arrives when the controls are hidden under the finger.
     void OnDisable() override { wheelBeingHeld = false; }
     float PointerAngle(Vec2 position) const;
 
+    Ref<RectTransform> rectT;  ///< The wheel picture's, taken when the wheel starts or is enabled.
     Vec2 centerPoint;          ///< Screen pixels.
     float wheelAngle = 0;      ///< Clockwise.
     float wheelPrevAngle = 0;  ///< `PointerAngle` of the last event.

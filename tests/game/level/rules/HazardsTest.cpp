@@ -10,6 +10,7 @@
 #include "game/level/rules/EnforcementCameras.h"
 #include "game/level/rules/RuleTest.h"
 #include "playtest/ScriptedPlayer.h"
+#include "playtest/driver/Fingers.h"
 
 namespace tarnhill {
 namespace {
@@ -128,11 +129,19 @@ TEST_F(BrakeFailureLesson, ACarThatRunsIntoABarrierBacksOutAndStillComesToRestOn
     };
     ASSERT_TRUE(driveUntil([&] { return Course::current && along() > Course::current->guide.Length() - 56; }));
 
+    // A finger pulls the wheel round to full lock, and lets go once the car is stuck.
     ScriptedPlayer player{*this};
-    InputFeed::SetKey(Key::Right, true);
-    player.HoldKey(Key::Up, 1);
-    ASSERT_TRUE(RunUntil([] { return GamePlayManager::gameManager->myCar->speed < 1; }));
-    InputFeed::SetKey(Key::Right, false);
+    Fingers hand;
+    const auto steerHard = [&hand] {
+        hand.BeginFrame();
+        hand.TurnWheelTo(1);
+    };
+    InputFeed::SetKey(Key::Up, true);
+    RunUntil([&] { return steerHard(), false; }, 1);
+    InputFeed::SetKey(Key::Up, false);
+    ASSERT_TRUE(RunUntil([&] { return steerHard(), GamePlayManager::gameManager->myCar->speed < 1; }));
+    hand.LetGo();
+    RunFor(1);  // The wheel comes back from full lock.
     const float stuckAt = along();
     ASSERT_FALSE(*GamePlayManager::gameOver);
 
