@@ -260,8 +260,8 @@ std::vector<std::string> Faults(const Course& course) {
         if (words.parks && parking && cue.said > 0) {
             std::size_t turnsBefore = 0;
             for (const RouteTurn* turn : ahead) {
-                const bool turns = turn->atJunction && turn->turn != Turn::Straight && turn->at < parking->at;
-                if (turns && ++turnsBefore > words.turns.size()) {
+                const bool isTurn = turn->atJunction && turn->turn != Turn::Straight && turn->at < parking->at;
+                if (isTurn && ++turnsBefore > words.turns.size()) {
                     fault(fmt::format("speaks of parking before the turn at {:.0f} m", turn->at));
                     break;
                 }
@@ -269,7 +269,7 @@ std::vector<std::string> Faults(const Course& course) {
         }
         if (words.indicates) {
             const auto turn = std::ranges::find_if(
-                ahead, [](const RouteTurn* turn) { return turn->atJunction && turn->turn != Turn::Straight; });
+                ahead, [](const RouteTurn* place) { return place->atJunction && place->turn != Turn::Straight; });
             if (turn == ahead.end()) {
                 fault("asks for the indicator, but no turn follows");
             } else if (const float seconds = SecondsAtHalfLimit(guide, cue.said, (*turn)->judged);

@@ -98,7 +98,8 @@ TEST(Calendar, SpansFromAnyNumberStayAddableToADate) {
 
 TEST(Log, AMessageShowsControlsAndBrokenTextEscaped) {
     std::vector<std::string> messages;
-    Log::OnMessage().Subscribe([&](LogLevel, const std::string& message) { messages.push_back(message); });
+    const Object listener;
+    Log::OnMessage().Subscribe(&listener, [&](LogLevel, const std::string& message) { messages.push_back(message); });
     const std::pair<std::string, std::string> cases[] = {
         {"Grüße’ 🚗", "Grüße’ 🚗"},
         {"a\x1B[2Jb\nc\x7F", R"(a\x1B[2Jb\x0Ac\x7F)"},

@@ -62,7 +62,7 @@ struct Commit {
 class PowerCutTest : public BootedTest {
 protected:
     PowerCutTest() {
-        afterFrame.Subscribe([this] {
+        afterFrame.Subscribe(&subscriptions, [this] {
             if (recording && disk.Writes() != writes) commits.push_back({PrefStore::Current().All(), disk.Syncs()});
             writes = disk.Writes();
             recording &= !disk.IsCut();
