@@ -2,6 +2,7 @@
 // words name is the one that the route takes next, a cue comes before its place and not long before, and a slow
 // driver who indicates when told still has the indicator on where the junction judges it.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <regex>

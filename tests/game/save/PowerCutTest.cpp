@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -142,7 +143,8 @@ TEST_F(PowerCutTest, TheSaveIsTheOldStateOrTheNewAfterAnyPowerCut) {
     options.engine.offline = true;  // Downloads would only slow it down.
     for (int round = 0; round <= cuts; ++round) {
         Launch();
-        const std::string folder = Files::DataFolder();
+        // A copy, since the engine's own goes with it at `Quit`.
+        const std::string folder = std::string(Files::DataFolder());
         if (round > 0) {
             // The store must come back with what some commit wrote, and with none older than the last sync kept.
             const PrefStore::Values& opened = PrefStore::Current().All();
