@@ -31,6 +31,10 @@ std::string CheckNotification(const std::string& text) {
 
 }  // namespace
 
+ProductNames GameProduct() {
+    return {.title = "Tarnhill Driving School", .folder = "tarnhill", .broadcastKey = "Tarnhill/1"};
+}
+
 void AddOptions(CLI::App& commandLine, Options& options) {
     EngineSettings& engine = options.engine;
     commandLine.failure_message(

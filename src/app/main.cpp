@@ -9,9 +9,9 @@ int main(int argc, char** argv) {
     using namespace tarnhill;
 
     Options options;
-    options.engine.dataFolder = DataFolder::DefaultPath();
+    options.engine.dataFolder = DataFolder::DefaultPath(options.engine.product.folder);
     options.engine.seed = std::random_device{}();
-    CLI::App commandLine("Tarnhill Driving School");
+    CLI::App commandLine(options.engine.product.title);
     AddOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -54,6 +54,7 @@ struct Engine::Systems {
 };
 
 Engine::Engine(const EngineSettings& settings) : systems(std::make_unique<Systems>(settings)) {
+    SetProduct(settings.product);
     Log::SetPrintLevel(settings.development && !settings.window.headless ? LogLevel::Debug : LogLevel::Warning);
     Random() = RandomStream(settings.seed);
     Window::Configure(settings.window);

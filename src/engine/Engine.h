@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Product.h"
 #include "engine/device/Window.h"
 
 namespace tarnhill {
 
 struct EngineSettings {
+    ProductNames product;
     std::string dataFolder;
     std::string server;         ///< Empty for the bundled server.
     float webTimeoutScale = 1;  ///< Multiplies the time limit of every web request.

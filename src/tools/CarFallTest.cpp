@@ -91,6 +91,9 @@ void CarFallTest::DropCar() {
     if (CarCameras::instance) CarCameras::instance->SetTarget(temp);
 }
 
+// Each car gets one verdict of its own, flagged per car. Remembering only the number of the last car with a problem
+// would keep the first car's problem from ever being reported, and ending the pass as the last car drops would leave
+// that car without any verdict: a broken car could pass unseen.
 void CarFallTest::WatchCar() {
     if (!temp || loggedProblem || temp->Require<Rigidbody>().Speed() <= kFastestSoundSpeed) return;
     ReportCar(false, carNames[counter - 1]);

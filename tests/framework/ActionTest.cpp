@@ -76,6 +76,25 @@ TEST_F(Actions, ABodyInATriggerRunsTheActionsInOrderWithTheirDelays) {
     EXPECT_EQ(TheLevel().StarsWon(), 0b100);
 }
 
+TEST_F(Actions, OnlyTheAfterUseRuleStopsAHandler) {
+    using enum CollisionGate::DisableAfterUseType;
+    for (const auto afterUse : {None, ThisComponent}) {
+        heard.clear();
+        auto& handler = AddVolume<CollisionHandler>([&](CollisionHandler& volume) {
+            volume.DisableAfterUse = afterUse;
+            volume.Enter.ActionReferences.Add(Noting("enter"));
+        });
+        handler.SetEnabled(false);
+        for (int i = 0; i < 2; ++i) {
+            Roll();
+            RunFor(3);
+            handler.SetEnabled(true);
+        }
+        EXPECT_EQ(heard.size(), afterUse == None ? 2u : 1u);
+        handler.Owner().Destroy();
+    }
+}
+
 TEST_F(Actions, OverlappingDelayedRunsEachActOnTheirOwnBody) {
     AddVolume<CollisionHandler>([](CollisionHandler& handler) {
         auto& destroy = handler.Enter.ActionReferences.Add<GameActionDestroyObject>();
@@ -223,6 +242,16 @@ TEST_F(Actions, AMissingTargetIsNamedInAWarning) {
         run.ActionReferences.Add<GameActionEnableObject>().TargetType = Target::Specified;
     });
     EXPECT_TRUE(HasLogged("No Target is specified for the action GameActionEnableObject on Object"));
+}
+
+TEST_F(Actions, AStoredTargetTypeOfNoMemberNamesNoObject) {
+    AddVolume<CollisionHandler>([](CollisionHandler& handler) {
+        handler.Enter.ActionReferences.Add<GameActionDisableObject>().TargetType = static_cast<Target>(3);
+    });
+    const auto ball = Roll();
+    RunFor(1.5f);
+    EXPECT_TRUE(ball->ActiveSelf());
+    EXPECT_TRUE(HasLogged("No Target is specified for the action GameActionDisableObject on Object"));
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ TEST_F(Dialogs, ButtonsThatTheTemplateLacksAreMadeAndReturnTheirAnswers) {
     EXPECT_EQ(dialog.DialogResultCustom(), 2);
 }
 
+TEST_F(Dialogs, ATemplateWithoutATextButtonStillOpensWithAnError) {
+    Resources::RegisterTemplate("Dialog/Bare", [](SceneObject& root) {
+        BuildDialog(root);
+        root.FindDescendant("TextButton")->name = "Spare";
+    });
+    DialogInstance& dialog = Manager().Show("Bare", {.dialogButtons = DialogButtonsType::YesNo});
+    Step();
+    EXPECT_TRUE(dialog.IsShown());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].ends_with("has no TextButton")) << errors[0];
+}
+
 TEST_F(Dialogs, ClosingTwiceCallsBackOnce) {
     int calls = 0;
     const Ref<DialogInstance> dialog = Manager().ShowInfo({.doneCallback = [&](DialogInstance& closing) {

@@ -10,10 +10,10 @@ using Localising = FrameworkTest;
 
 TEST_F(Localising, TheStoredLanguageComesBeforeTheDevicesAndThenTheFirst) {
     const std::array<const char*, 3> cases[] = {
-        {"French", "English", "French"}, {"Thai", "French", "French"}, {"french", "Thai", "English"}};
+        {"French", "en", "French"}, {"Thai", "fr", "French"}, {"french", "th", "English"}};
     for (const auto& [stored, device, chosen] : cases) {
         Prefs::SetString("Language", stored);
-        Device::Info().language = device;
+        Device::Info().languageCodes = {device};
         GlobalLocalisation::Reload();
         EXPECT_EQ(GlobalLocalisation::Language(), chosen);
     }

@@ -2,12 +2,14 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/DistanceWeightedItems.h"
 #include "framework/core/messages/MessageLog.h"
 #include "framework/core/messages/RunOnMessage.h"
 #include "framework/core/messages/SystemMessages.h"
 #include "framework/core/preferences/PreferencesFactory.h"
+#include "framework/ui/buttons/SceneInput.h"
 #include "framework/ui/effects/AudioComponents.h"
 
 namespace tarnhill::Vantrel {
@@ -63,6 +65,27 @@ TEST_F(Services, ResourcesAndScenesFollowTheIdentifierBase) {
     Step();
     GameManager::ReloadActiveScene();
     Step();
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(Services, EachNamedButtonLoadsTheSceneAsItGoesDownWhateverIsHeld) {
+    InputFeed::SetDevelopmentMode(true);
+    int loads = 0;
+    const auto addLoader = [](SceneObject& object) {
+        auto& loader = object.Add<OnButtonLoadScene>();
+        loader.ButtonNames = {"Horizontal", "Jump"};
+        loader.SceneName = "Next";
+    };
+    Scenes::Register("Next", [&](Scene& scene) {
+        ++loads;
+        addLoader(scene.Add("Loader"));
+    });
+    Build(addLoader);
+    InputFeed::SetKey(Key::Left, true);
+    Step(3);
+    EXPECT_EQ(loads, 1);
+    InputFeed::SetKey(Key::Space, true);
+    Step(3);
     EXPECT_EQ(loads, 2);
 }
 

@@ -31,7 +31,7 @@ Steps Showing(Ref<SceneObject> BaseGarage::*popup) {
 }
 
 void OpenColourSlider(ScriptedPlayer& player) {
-    QelGameConstants::IsColorPickerPurchased = true;
+    ScoreManager::UpdateCoinBalance(QelGameConstants::colorsliderunlock_coins);
     Tapping({"GarageTab", "Paint", "AnyColour", "ColourField"})(player);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "framework/ui/dialogs/DialogManager.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
+#include "framework/ui/localisation/Languages.h"
 #include "playtest/Commands.h"
 #include "playtest/ScreenReader.h"
 #include "playtest/ScreenSetups.h"
@@ -47,7 +48,9 @@ std::vector<std::string> Photograph(const Options& options, const ScreensRequest
     ScriptedPlayer player(session);
     try {
         session.Launch();
-        Device::Info().language = request.language;
+        const Vantrel::LanguageDefinition* language = Vantrel::Languages::Find(request.language);
+        if (!language) return {"no such language " + request.language};
+        Device::Info().languageCodes = {std::string(language->Code)};
         player.WaitFor("Intro");
         session.RunFor(kSettlingSeconds);
         if (Vantrel::GlobalLocalisation::Language() != request.language)

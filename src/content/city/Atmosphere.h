@@ -7,20 +7,8 @@
 
 namespace tarnhill::City {
 
-enum class TimeOfDay { Day, Dusk, Night };
-enum class Weather { Clear, Rain, Fog, Snow };
-
-inline std::span<const EnumName<TimeOfDay>> NamesOf(TimeOfDay) {
-    static constexpr EnumName<TimeOfDay> names[] = {
-        {TimeOfDay::Day, "day"}, {TimeOfDay::Dusk, "dusk"}, {TimeOfDay::Night, "night"}};
-    return names;
-}
-
-inline std::span<const EnumName<Weather>> NamesOf(Weather) {
-    static constexpr EnumName<Weather> names[] = {
-        {Weather::Clear, "clear"}, {Weather::Rain, "rain"}, {Weather::Fog, "fog"}, {Weather::Snow, "snow"}};
-    return names;
-}
+TARNHILL_NAMED_ENUM_SPELT(TimeOfDay, EnumSpelling::FirstLetterLowered, Day, Dusk, Night);
+TARNHILL_NAMED_ENUM_SPELT(Weather, EnumSpelling::FirstLetterLowered, Clear, Rain, Fog, Snow);
 
 /// Sky, sun and haze, lit windows and street lamps, and wet or snowy ground. Falling rain and snow aren't part of it.
 Lighting AtmosphereOf(TimeOfDay time, Weather weather);

@@ -25,6 +25,7 @@ namespace {
 using namespace Theme;
 
 constexpr float kCornerButton = 76;
+constexpr float kCornerColumn = 88;  ///< From one corner button to the next.
 constexpr float kRoundButton = 96;
 constexpr float kSwitchRow = 268;     ///< The height of the ignition and the belt,
 constexpr float kIndicatorRow = 306;  ///< and of the indicators.
@@ -252,8 +253,12 @@ void AddFirstDriveTutorial(const Side& side) {
 void AddNightTutorial(SceneObject& panel, Button& lights) {
     SceneObject& object = AddGroup(panel, "NightTutorial");
     NightTutorial& tutorial = object.Add<NightTutorial>();
-    // The headlight button is in the same corner in both layouts.
-    Text& words = AddCallout(object, "Callout", Literal(), TopRight(kMargin, 202, 400, 104), TopRight(38, 0, 24, 24));
+    // Beside the headlight button, which is in the same corner in both layouts, above the horizon and clear of the
+    // compass: lower down, the roadside signs would pass under it, and the advice stays until the lights are switched.
+    constexpr float kTip = 24;
+    const float besideLights = kMargin + kCornerColumn + kCornerButton + kTip / 2;
+    Text& words =
+        AddCallout(object, "Callout", Literal(), TopRight(besideLights, 8, 360, 96), Right(0, -2, kTip, kTip));
     tutorial.instructionsText = tutorial.instructionsText2 = words;
     lights.onClick.Subscribe(Call(tutorial, &NightTutorial::UpdateText));
 }
@@ -280,17 +285,17 @@ void AddLayout(SceneObject& panel, UIManager& hud, bool mirrored) {
 
 void AddCornerButtons(SceneObject& panel, UIManager& hud) {
     const auto cell = [](int column, int row) {
-        return TopRight(kMargin + column * 88, 18 + row * 88, kCornerButton, kCornerButton);
+        return TopRight(kMargin + column * kCornerColumn, 18 + row * kCornerColumn, kCornerButton, kCornerButton);
     };
     AddControl(panel, "Pause", "hud/pause", TopLeft(kMargin, 18, kCornerButton, kCornerButton), {Key::P}, "P")
         .onClick.Subscribe(Call(hud, &UIManager::Pause));
     AddControl(panel, "Camera", "hud/camera", cell(0, 0), {Key::C}, "C")
         .onClick.Subscribe(Call(hud, &UIManager::BackCam));
-    AddControl(panel, "RearView", "hud/camera_rear", cell(1, 0), {Key::V}, "V")
+    AddControl(panel, "RearView", "hud/camera_rear", cell(0, 1), {Key::V}, "V")
         .onClick.Subscribe(Call(hud, &UIManager::NormalCam));
     AddControl(panel, "Horn", "hud/horn", cell(1, 1), {Key::H}, "H").onPress.Subscribe(Call(hud, &UIManager::Honk));
 
-    Button& lights = AddControl(panel, "Headlights", "hud/lights_off", cell(0, 1), {Key::L}, "L");
+    Button& lights = AddControl(panel, "Headlights", "hud/lights_off", cell(1, 0), {Key::L}, "L");
     lights.onClick.Subscribe(Call(hud, &UIManager::ToggleUpperDipper));
     hud.headlightButtonImage = lights.Sibling<Image>();
     AddFlash(lights.Owner());

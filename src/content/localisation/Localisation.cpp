@@ -11,9 +11,26 @@ namespace {
 
 using Texts = std::map<std::string, std::string>;
 
-/// In the order of the language screen. The first is the one in which the game is written.
-constexpr const char* kLanguages[] = {"English", "French",     "Italian", "Spanish", "Portuguese",
-                                      "Russian", "Indonesian", "Turkish", "German"};
+struct Listed {
+    std::string name;
+    Vantrel::Counting counting;
+};
+
+/// The languages of "localisation/languages.json", in its order: the first is the one in which the game is written.
+std::vector<Listed> ListedLanguages() {
+    constexpr const char* kList = "localisation/languages.json";
+    std::vector<Listed> listed;
+    for (const AssetField& entry : Assets::ReadJson(kList).Items("languages")) {
+        const AssetField name = entry["name"];
+        if (!Vantrel::Languages::Find(name.String())) name.Fail("is a language that has no code");
+        const AssetField counting = entry["counting"];
+        const auto way = Vantrel::Languages::CountingNamed(counting.String());
+        if (!way) counting.Fail("is not oneOther, belowTwo, oneFewMany or none");
+        listed.push_back({name.String(), *way});
+    }
+    if (listed.empty()) Assets::ReadJson(kList)["languages"].Fail("lists no language");
+    return listed;
+}
 
 Texts ReadFiles(const std::string& language) {
     const std::string folder = "localisation/" + language;
@@ -26,9 +43,10 @@ Texts ReadFiles(const std::string& language) {
     return texts;
 }
 
-Texts ReadLanguage(const std::string& language) {
+/// With the texts of `fallback`, the language in which the game is written, where the language has none.
+Texts ReadLanguage(const std::string& language, const std::string& fallback) {
     Texts texts = ReadFiles(language);
-    if (language != kLanguages[0]) texts.merge(ReadFiles(kLanguages[0]));
+    if (language != fallback) texts.merge(ReadFiles(fallback));
     return texts;
 }
 
@@ -37,9 +55,12 @@ Texts ReadLanguage(const std::string& language) {
 void RegisterLocalisation() {
     Resources::Register<Vantrel::LocalisationData>("Localisation", [] {
         auto table = std::make_shared<Vantrel::LocalisationData>();
-        for (const char* name : kLanguages) {
-            table->AddLanguage(name, std::string(Vantrel::Languages::Find(name)->Code),
-                               [name] { return ReadLanguage(name); });
+        const std::vector<Listed> languages = ListedLanguages();
+        for (const Listed& language : languages) {
+            table->AddLanguage(
+                language.name, std::string(Vantrel::Languages::Find(language.name)->Code),
+                [name = language.name, fallback = languages.front().name] { return ReadLanguage(name, fallback); },
+                language.counting);
         }
         return table;
     });

@@ -159,7 +159,7 @@ void BuildRewards(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene, "Canvas", kOrderOverlay);
     auto& screen = canvas.Add<RewardInterface>();
     AddBackdrop(canvas, Backdrop::DimmedTown);
-    const Theme::TitleBar bar = MenuParts::AddTitleBarWithBack(canvas, "Menu.Gifts");
+    const Theme::TitleBar bar = AddTitleBar(canvas, "Menu.Gifts", Call(screen, &RewardInterface::Goback));
     screen.TotalCoinsDisplay = AddCurrencyPill(bar.trailing, "Coins", Art::kCoin, Sized(170, 46));
     AddChoice(canvas, screen);
     AddWin(canvas, screen);

@@ -191,17 +191,6 @@ void BuildRules(Scene& scene) {
 
 }  // namespace
 
-std::span<const EnumName<CityRule>> NamesOf(CityRule) {
-    static constexpr EnumName<CityRule> names[] = {
-        {CityRule::Speed, "speed"},           {CityRule::StopSigns, "stopSigns"},
-        {CityRule::Signals, "signals"},       {CityRule::Indicators, "indicators"},
-        {CityRule::OneWay, "oneWay"},         {CityRule::BannedTurns, "bannedTurns"},
-        {CityRule::BikeLanes, "bikeLanes"},   {CityRule::ReservedLanes, "reservedLanes"},
-        {CityRule::CentreLine, "centreLine"},
-    };
-    return names;
-}
-
 bool RuleWaivers::Judges(CityRule rule, const City::Way& way) const {
     return std::ranges::none_of(
         waived, [&](const auto& waiver) { return waiver.first == rule && (!waiver.second || waiver.second == &way); });

@@ -10,18 +10,13 @@
 /// The scene "Rules": the volumes that judge the driver everywhere in the city, derived from the road network.
 namespace tarnhill {
 
-enum class CityRule {
-    Speed,
-    StopSigns,  ///< And yield signs.
-    Signals,    ///< Waiving it leaves the lights working.
-    Indicators,
-    OneWay,
-    BannedTurns,
-    BikeLanes,
-    ReservedLanes,  ///< Bus and high-occupancy lanes.
-    CentreLine,     ///< No passing, no U-turn and double lines.
-};
-std::span<const EnumName<CityRule>> NamesOf(CityRule);
+TARNHILL_NAMED_ENUM_SPELT(CityRule, EnumSpelling::FirstLetterLowered, Speed,
+                          StopSigns,  ///< And yield signs.
+                          Signals,    ///< Waiving it leaves the lights working.
+                          Indicators, OneWay, BannedTurns, BikeLanes,
+                          ReservedLanes,  ///< Bus and high-occupancy lanes.
+                          CentreLine      ///< No passing, no U-turn and double lines.
+);
 
 /// The city rules that a level leaves out, because it hasn't taught them yet or puts its own in their place.
 class RuleWaivers : public Component {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Product.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 
@@ -123,13 +124,19 @@ std::vector<AssetField> AssetField::Items(std::string_view key) const {
 namespace Assets {
 
 const std::string& InstallRoot() {
-    static const std::string root = [] {
+    struct Found {
+        std::string folder;  ///< The product's, for which `root` was found.
+        std::string root;
+    };
+    static Found found{"", ""};
+    if (found.root.empty() || found.folder != Product().folder) {
         std::error_code ignored;
         const auto prefix = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-        const auto installed = prefix / "share/tarnhill";
-        return (Files::Exists(installed / "assets") ? installed : prefix).string();
-    }();
-    return root;
+        const auto installed = prefix / "share" / Product().folder;
+        const bool isInstalled = !Product().folder.empty() && Files::Exists(installed / "assets");
+        found = {Product().folder, (isInstalled ? installed : prefix).string()};
+    }
+    return found.root;
 }
 
 std::string FullPath(std::string_view path) { return InstallRoot() + "/assets/" + std::string(path); }

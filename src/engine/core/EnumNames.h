@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarnhill {
 
@@ -14,12 +16,44 @@ struct EnumName {
     std::string_view name;
 };
 
-/// An enumeration that is stored or shown by name lists its names in a function beside it:
+/// How the names of a `TARNHILL_NAMED_ENUM` are spelt from its members.
+enum class EnumSpelling {
+    AsDeclared,
+    FirstLetterLowered,  ///< As the data files spell them: `StopSigns` is "stopSigns".
+};
+
+/// The members of `list`, a declaration's list of members as written ("A, B = 5, C"), with their numbers and names.
+/// A member without a number counts on from the one before it, as the language does.
+std::vector<std::pair<int, std::string>> ReadEnumMembers(std::string_view list, EnumSpelling spelling);
+
+template <class Enum>
+std::span<const EnumName<Enum>> EnumMembersOf(std::string_view list, EnumSpelling spelling) {
+    struct Members {
+        std::vector<std::pair<int, std::string>> read;
+        std::vector<EnumName<Enum>> named;  ///< Views into `read`, which never changes once built.
+    };
+    // Built once and kept, as the members of an enumeration never change.
+    static const Members members = [&] {
+        Members built{ReadEnumMembers(list, spelling), {}};
+        for (const auto& [number, name] : built.read) built.named.push_back({static_cast<Enum>(number), name});
+        return built;
+    }();
+    return members.named;
+}
+
+/// Declares an enumeration that is stored or shown by name together with its names, so that the two can't drift
+/// apart. Members may carry numbers:
 ///
-///     inline std::span<const EnumName<Side>> NamesOf(Side) {
-///         static constexpr EnumName<Side> names[] = {{Side::LEFT, "LEFT"}, {Side::RIGHT, "RIGHT"}};
-///         return names;
-///     }
+///     TARNHILL_NAMED_ENUM(SkillLevel, ROOKIE = 0, TALENTED = 5);
+///     TARNHILL_NAMED_ENUM_SPELT(Weather, EnumSpelling::FirstLetterLowered, Clear, Rain);  // "clear", "rain"
+#define TARNHILL_NAMED_ENUM_SPELT(Type, spelling, ...)                              \
+    enum class Type { __VA_ARGS__ };                                                \
+    inline std::span<const ::tarnhill::EnumName<Type>> NamesOf(Type) {              \
+        return ::tarnhill::EnumMembersOf<Type>(#__VA_ARGS__, ::tarnhill::spelling); \
+    }                                                                               \
+    static_assert(true, "a declaration ends with a semicolon")
+#define TARNHILL_NAMED_ENUM(Type, ...) TARNHILL_NAMED_ENUM_SPELT(Type, EnumSpelling::AsDeclared, __VA_ARGS__)
+
 template <class Enum>
 concept NamedEnum = requires(Enum value) {
     NamesOf(value);

@@ -27,15 +27,14 @@ struct State {
 };
 PerLaunch<State> state;
 
-std::string PreferredLanguage() {
-    static const std::map<std::string, std::string> kNames = {
-        {"de", "German"},  {"en", "English"},    {"es", "Spanish"}, {"fr", "French"}, {"id", "Indonesian"},
-        {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}};
+std::vector<std::string> PreferredLanguageCodes() {
+    std::vector<std::string> codes;
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        if (const auto name = kNames.find(locale->language); name != kNames.end()) return name->second;
+        codes.emplace_back(locale->language);
     }
-    return "English";
+    if (codes.empty()) codes.emplace_back("en");
+    return codes;
 }
 
 bool HandToPlatform(const std::string& address) {
@@ -51,7 +50,7 @@ void Start(const StartOptions& options) {
     state->development = options.development;
     state->info.hasNetwork = !options.offline;
     if (Window::IsHeadless()) return;
-    state->info.language = PreferredLanguage();
+    state->info.languageCodes = PreferredLanguageCodes();
     state->info.memoryMegabytes = SDL_GetSystemRAM();
 }
 

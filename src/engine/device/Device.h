@@ -17,7 +17,8 @@ struct DeviceInfo {
     Platform platform = Platform::Desktop;
     std::string model = "Linux PC";
     std::string operatingSystem = "Linux";
-    std::string language = "English";  ///< By its English name.
+    /// The languages that the device's user prefers, most preferred first, by their two-letter codes ("de").
+    std::vector<std::string> languageCodes = {"en"};
     int memoryMegabytes = 4096;
     bool hasNetwork = true;
     std::int64_t freeMegabytesOverride = -1;  ///< Negative: ask the file system.

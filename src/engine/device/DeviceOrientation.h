@@ -5,19 +5,8 @@
 
 namespace tarnhill {
 
-enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
-
-inline std::span<const EnumName<DeviceOrientation>> NamesOf(DeviceOrientation) {
-    using enum DeviceOrientation;
-    static constexpr EnumName<DeviceOrientation> names[] = {{Unknown, "Unknown"},
-                                                            {Portrait, "Portrait"},
-                                                            {PortraitUpsideDown, "PortraitUpsideDown"},
-                                                            {LandscapeLeft, "LandscapeLeft"},
-                                                            {LandscapeRight, "LandscapeRight"},
-                                                            {FaceUp, "FaceUp"},
-                                                            {FaceDown, "FaceDown"}};
-    return names;
-}
+TARNHILL_NAMED_ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp,
+                    FaceDown);
 
 /// A desktop can't be turned, so the shape of its window stands for its orientation.
 inline DeviceOrientation CurrentDeviceOrientation() {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/PerLaunch.h"
+#include "engine/core/Product.h"
 #include "engine/device/Screen.h"
 
 namespace tarnhill {
@@ -32,7 +33,7 @@ void OpenWindow() {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!settings.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!settings.headless && settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Tarnhill Driving School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+    window = SDL_CreateWindow(Product().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                               settings.height, flags);
     if (!window) FailToOpen();
     if (!settings.headless) SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);

@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/core/PerLaunch.h"
@@ -114,6 +116,13 @@ float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return HorizontalKeys();
     if (name == "Vertical") return KeyAxis(Key::Down, Key::S, Key::Up, Key::W);
     return name == "Jump" && KeyHeld(Key::Space) ? 1 : 0;
+}
+
+bool Input::ButtonDown(std::string_view name) {
+    const auto anyDown = [](std::initializer_list<Key> keys) { return std::ranges::any_of(keys, KeyDown); };
+    if (name == "Horizontal") return anyDown({Key::Left, Key::A, Key::Right, Key::D});
+    if (name == "Vertical") return anyDown({Key::Down, Key::S, Key::Up, Key::W});
+    return name == "Jump" && KeyDown(Key::Space);
 }
 
 void InputFeed::FingerDown(int fingerId, Vec2 position) {

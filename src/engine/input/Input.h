@@ -58,6 +58,8 @@ bool MouseButtonUp(int button);
 /// "Horizontal" and "Vertical" (arrows or WASD, -1 to 1) and "Jump" (Space) are raw. "Mouse X" and "Mouse Y" (a
 /// tenth of the pointer's movement in pixels) and "Mouse ScrollWheel" work in every mode.
 float Axis(std::string_view name);
+/// True in the frame that a key of the named axis or button of `Axis` went down, whichever others are held.
+bool ButtonDown(std::string_view name);
 
 }  // namespace Input
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Product.h"
 #include "engine/net/Socket.h"
 
 namespace tarnhill {
@@ -11,7 +12,7 @@ namespace tarnhill {
 class NetworkDiscovery : public Component {
 public:
     int broadcastPort = 47777;
-    std::string broadcastKey = "Tarnhill/1";  ///< Announcements with another key are another game's.
+    std::string broadcastKey = Product().broadcastKey;  ///< Announcements with another key are another game's.
     std::string broadcastData;
     float broadcastInterval = 0.5f;  ///< Seconds of real time.
     std::string broadcastAddress = "255.255.255.255";

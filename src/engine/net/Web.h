@@ -10,6 +10,8 @@
 
 namespace tarnhill {
 
+/// Without caps a stalled server would keep a screen waiting for good, and one that never stops sending would fill the
+/// memory. A longer or larger answer fails like any other download.
 struct WebLimits {
     std::size_t maxBytes = 2 << 20;
     float timeoutSeconds = 20;  ///< For the whole request.

@@ -38,11 +38,11 @@ DataFolder::DataFolder(const std::string& path) {
 
 DataFolder::~DataFolder() { close(lock); }
 
-std::string DataFolder::DefaultPath() {
+std::string DataFolder::DefaultPath(const std::string& name) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::string(dataHome) + "/tarnhill";
+    if (dataHome && *dataHome) return std::string(dataHome) + "/" + name;
     const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/tarnhill";
+    return std::string(home ? home : ".") + "/.local/share/" + name;
 }
 
 }  // namespace tarnhill

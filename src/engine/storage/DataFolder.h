@@ -12,8 +12,8 @@ public:
     DataFolder(const DataFolder&) = delete;
     ~DataFolder();
 
-    /// Where the desktop keeps this game's data.
-    static std::string DefaultPath();
+    /// Where the desktop keeps the data of the program whose folder is named `name`.
+    static std::string DefaultPath(const std::string& name);
 
 private:
     int lock = -1;

@@ -16,20 +16,6 @@ int Saturated(std::int64_t value) { return static_cast<int>(Clamp(value, 0, std:
 
 }  // namespace
 
-std::span<const EnumName<GameEventType>> NamesOf(GameEventType) {
-    using enum GameEventType;
-    static constexpr EnumName<GameEventType> names[] = {
-        {RoadSigns, "RoadSigns"}, {Blueprints, "Blueprints"},         {Distance, "Distance"},
-        {Keys, "Keys"},           {UnlockVehicles, "UnlockVehicles"}, {MiniGamesPlayed, "MiniGamesPlayed"}};
-    return names;
-}
-
-std::span<const EnumName<GameEventRewardType>> NamesOf(GameEventRewardType) {
-    using enum GameEventRewardType;
-    static constexpr EnumName<GameEventRewardType> names[] = {{COINS, "COINS"}, {KEYS, "KEYS"}};
-    return names;
-}
-
 GameEvent::GameEvent(int id, std::string_view rewardName, int reward, std::string_view typeName, int value,
                      int duration)
     : EventId(id),

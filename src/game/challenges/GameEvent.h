@@ -7,10 +7,8 @@
 
 namespace tarnhill {
 
-enum class GameEventType { RoadSigns, Blueprints, Distance, Keys, UnlockVehicles, MiniGamesPlayed };
-enum class GameEventRewardType { COINS, KEYS };
-std::span<const EnumName<GameEventType>> NamesOf(GameEventType);
-std::span<const EnumName<GameEventRewardType>> NamesOf(GameEventRewardType);
+TARNHILL_NAMED_ENUM(GameEventType, RoadSigns, Blueprints, Distance, Keys, UnlockVehicles, MiniGamesPlayed);
+TARNHILL_NAMED_ENUM(GameEventRewardType, COINS, KEYS);
 
 /// One challenge: a target to reach before a time, for a reward. Its progress and finish time are stored.
 class GameEvent {
@@ -43,6 +41,8 @@ public:
 
     TimeSpan GetTimeRemaining() const { return EventFinishTime - Calendar::UtcNow(); }
     bool isEventExpired() const { return GetTimeRemaining().ticks <= 0; }
+    /// Reports come in steps (a drive reports its whole distance at once), so a total that has to land exactly on the
+    /// target would often jump past it, and a challenge the player has met would never pay.
     bool isEventCompleted() const { return currentValue >= valueToCheck; }
     bool isEventRunning() const { return !isEventExpired() && !isEventCompleted(); }
     float EventProgress() const;

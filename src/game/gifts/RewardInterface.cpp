@@ -110,6 +110,8 @@ Routine RewardInterface::AwaitClock() {
     ShowRewardScreen();
 }
 
+// The back key is left to the back-key service alone: forwarding it here as well would run the back action twice for
+// one press, closing the win panel and the screen together.
 void RewardInterface::OnFrame() {
     if (!TimeRemainingPanel->ActiveInHierarchy()) return;
     const TimeSpan remaining = RewardSystem::instance->GetRemainingTime();
@@ -229,17 +231,21 @@ void RewardInterface::Goback() { CoinsWonPanel->ActiveSelf() ? ShowRewardScreen(
 void RewardInterface::CloseRewardInterface() {
     Qel::RewardsOpen = false;
     Scenes::Unload("Rewards");
-    // An end screen has stored the gifts as the home menu's section, and "home" would open them again.
-    if (IsOverEndScreen() && *Qel::MainMenuState == MENUSTATE::Rewards) {
+    if (*Qel::MainMenuState != MENUSTATE::Rewards) return;
+    if (IsOverEndScreen()) {
+        // An end screen has stored the gifts as the home menu's section, and "home" would open them again.
         Qel::MainMenuState = SectionOf(Qel::gameMode);
+    } else {
+        // The gifts are the home menu's section. Closed alone, they would leave the menu empty under a tab that,
+        // being chosen already, opens nothing when tapped.
+        ReturnToLessons();
     }
 }
 
 void RewardBackButtonFunction::GoBack() {
     RewardInterface* screen = RewardInterface::instance;
     if (*Qel::MainMenuState == MENUSTATE::Rewards && !RewardInterface::IsOverEndScreen()) {
-        if (screen) screen->CloseRewardInterface();
-        return ReturnToLessons();
+        return screen ? screen->CloseRewardInterface() : ReturnToLessons();
     }
     if (screen && (screen->CoinsWonPanel->ActiveSelf() || RewardInterface::IsOverEndScreen())) return screen->Goback();
     Qel::MainMenuState = MENUSTATE::Tarnhill_Menu;

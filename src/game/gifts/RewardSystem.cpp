@@ -84,7 +84,9 @@ bool RewardSystem::ReadLastRewardTime() {
 }
 
 void RewardSystem::CheckifRewardsAvailable() {
-    if (!isInitialized) return;
+    // Until the first clock step `now` holds the earliest date, against which any stored gift reads as long past: a
+    // check made then would hand out a gift on every launch.
+    if (!IsNowKnown()) return;
     if (!ReadLastRewardTime()) return SetIsRewardAvailable(true);
     hours = static_cast<float>(std::abs((now - lastRewardTime).TotalHours()));
     SetIsRewardAvailable(hours >= QelGameConstants::RewardInterval);
@@ -92,7 +94,7 @@ void RewardSystem::CheckifRewardsAvailable() {
 
 TimeSpan RewardSystem::GetRemainingTime() {
     const TimeSpan interval = TimeSpan::FromHours(*QelGameConstants::RewardInterval);
-    return isInitialized && ReadLastRewardTime() ? interval - (now - lastRewardTime) : interval;
+    return IsNowKnown() && ReadLastRewardTime() ? interval - (now - lastRewardTime) : interval;
 }
 
 void RewardSystem::ResetTimer() {

@@ -29,8 +29,9 @@ public:
     std::string errorMessage;
     bool isErrorConnect = false;
     int connectrionRetries = 0;
-    bool isInitialized = false;  ///< The time is known. No gift falls due before that.
-    DateTime now;                ///< Local time.
+    bool isInitialized = false;  ///< A time request has succeeded, or the device's clock is used by choice.
+    /// Local time. Without the world clock it follows the device's, shifted by the last offset known.
+    DateTime now;
     DateTime lastRewardTime;
     TimeSpan GlobalTimeOffset;  ///< The world clock less the device's.
     float hours = 0;            ///< Between `now` and the last gift, at the last check.
@@ -63,6 +64,7 @@ private:
     void AcceptTime(DateTime local);
     /// Updates `lastRewardTime`; false when none is stored, or it can't be read.
     bool ReadLastRewardTime();
+    bool IsNowKnown() const { return now.ticks != 0; }
 
     bool _rewardAvailable = false;
     bool isActualTimeSet = false;  ///< `now` is being kept current.

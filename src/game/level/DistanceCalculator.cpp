@@ -22,6 +22,8 @@ void DistanceCalculator::OnStart() {
 void DistanceCalculator::OnFrame() {
     constexpr double timeinHours = Time::kPhysicsStep / 60.0 / 60.0;
     const VehicleControl* car = PlayerCar();
+    // Frames go on while the game is paused and the car keeps the speed it had: counted then, a car paused at speed
+    // would go on driving miles, and distance challenges, while standing still.
     if (car && car->activeControl && Time::Scale() > 0) distanceDriven += car->speed * timeinHours;
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr std::uint64_t kLocalMark = std::uint64_t{1} << 63;
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
 
-/// The date of the first launch, which becomes `now` when none is stored.
+/// The date of the first launch, which becomes `now` when none is stored. One that can't be read is replaced the same
+/// way: kept, it would stop the date service at every launch from then on, with no way for the player to repair it.
 DateTime FirstLaunch(DateTime now) {
     if (const auto stored = StoredDate::Read(StoredDate::kFirstLaunch)) return *stored;
     Stored::Write(StoredDate::kFirstLaunch, StoredDate::Encode(now));

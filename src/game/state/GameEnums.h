@@ -6,64 +6,30 @@
 namespace tarnhill {
 
 /// The chapters. The world of a mode has the number mode + 1 and the same name.
-enum class GameMode { Tarnhill, Extreme, Open_World };
-std::span<const EnumName<GameMode>> NamesOf(GameMode);
+TARNHILL_NAMED_ENUM(GameMode, Tarnhill, Extreme, Open_World);
 
 /// The groups of lessons.
-enum class TARNHILLDIFFICULTY { NOVICE, SKILLED, SEASONED, PROFICIENT, ADVANCED, EXPERT };
-std::span<const EnumName<TARNHILLDIFFICULTY>> NamesOf(TARNHILLDIFFICULTY);
+TARNHILL_NAMED_ENUM(TARNHILLDIFFICULTY, NOVICE, SKILLED, SEASONED, PROFICIENT, ADVANCED, EXPERT);
 
 /// The sections of the home menu, each named after the scene that shows it.
-enum class MENUSTATE { Tarnhill_Menu, FreeDrive_Menu, Rewards, Shop_Menu, MoreGames_Menu, Garage, Extreme_Menu };
-std::span<const EnumName<MENUSTATE>> NamesOf(MENUSTATE);
+TARNHILL_NAMED_ENUM(MENUSTATE, Tarnhill_Menu, FreeDrive_Menu, Rewards, Shop_Menu, MoreGames_Menu, Garage, Extreme_Menu);
 
 /// Skill titles. The value is the XP level above which the title applies.
-enum class SkillLevel { ROOKIE = 0, TALENTED = 5, SKILLED = 10, SENIOR = 15, EXPERIENCED = 20 };
-std::span<const EnumName<SkillLevel>> NamesOf(SkillLevel);
+TARNHILL_NAMED_ENUM(SkillLevel, ROOKIE = 0, TALENTED = 5, SKILLED = 10, SENIOR = 15, EXPERIENCED = 20);
 
 /// The currency or shop tab that a popup points to.
-enum class StorePreference { COINS, AVATARS, CARPACKS, KEYS, BLUEPRINTS };
-std::span<const EnumName<StorePreference>> NamesOf(StorePreference);
+TARNHILL_NAMED_ENUM(StorePreference, COINS, AVATARS, CARPACKS, KEYS, BLUEPRINTS);
 
 /// The shelves of the garage.
-enum class VehicleCategory {
-    SUV,
-    SPORTS,
-    _911,
-    SAVAGE,
-    HATCHBACK,
-    CONCEPT,
-    TRUCKS,
-    MUSCLE,
-    SEDAN,
-    VINTAGE,
-    BUS,
-    HOTROD
-};
-std::span<const EnumName<VehicleCategory>> NamesOf(VehicleCategory);
+TARNHILL_NAMED_ENUM(VehicleCategory, SUV, SPORTS, _911, SAVAGE, HATCHBACK, CONCEPT, TRUCKS, MUSCLE, SEDAN, VINTAGE, BUS,
+                    HOTROD);
 
 /// Body types, which select the camera settings.
-enum class VehicleTypes {
-    CAR,
-    SUV,
-    BUS,
-    MINI_BUS,
-    NEW_CAR,
-    NEW_SUV,
-    NEW_BUS,
-    NEW_MINI_BUS,
-    SMALL_BUS,
-    MEGA_BUS,
-    MONSTER_CAR,
-    VAN,
-    SMALL_CAR,
-    OTHER
-};
-std::span<const EnumName<VehicleTypes>> NamesOf(VehicleTypes);
+TARNHILL_NAMED_ENUM(VehicleTypes, CAR, SUV, BUS, MINI_BUS, NEW_CAR, NEW_SUV, NEW_BUS, NEW_MINI_BUS, SMALL_BUS, MEGA_BUS,
+                    MONSTER_CAR, VAN, SMALL_CAR, OTHER);
 
 /// The colouring that the garage offers for a car.
-enum class VehicleColorTypes { ALL_COLOR, COLOR_SLIDER, NO_COLOR, OTHER };
-std::span<const EnumName<VehicleColorTypes>> NamesOf(VehicleColorTypes);
+TARNHILL_NAMED_ENUM(VehicleColorTypes, ALL_COLOR, COLOR_SLIDER, NO_COLOR, OTHER);
 
 /// Stored by number.
 enum class ControlType { STEERING, TOUCHBUTTONS, TILTACCELEROMETER };

@@ -45,6 +45,7 @@ TEST_F(GameDialogs, LeavingFromThePauseWindowOpensTheSectionOfTheMode) {
 
 TEST_F(GameDialogs, NoTwoFilesOfALanguageDefineOneKeyDifferently) {
     for (const std::string& language : Assets::List("localisation")) {
+        if (language.ends_with(".json")) continue;  // The list of languages.
         std::map<std::string, std::string> texts;
         for (const std::string& file : Assets::List("localisation/" + language)) {
             const AssetField document = Assets::ReadJson("localisation/" + language + "/" + file);

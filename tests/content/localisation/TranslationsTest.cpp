@@ -8,7 +8,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "framework/ui/localisation/Languages.h"
+#include "framework/ui/localisation/LocalisationData.h"
 #include "game/Wording.h"
 #include "game/level/hud/UIManager.h"
 #include "playtest/GameTest.h"
@@ -56,7 +56,13 @@ std::vector<std::pair<int, int>> ChoicesOf(const std::string& text) {
 TEST_F(TranslationsTest, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
     const auto english = TextsOf("English");
     ASSERT_FALSE(english.empty());
-    ASSERT_EQ(GlobalLocalisation::SupportedLanguages().size(), Assets::List("localisation").size());
+    // Every folder of texts belongs to a listed language, and every listed language has one.
+    std::vector<std::string> folders = Assets::List("localisation");
+    std::erase_if(folders, [](const std::string& name) { return name.ends_with(".json"); });
+    std::vector<std::string> listed = GlobalLocalisation::SupportedLanguages();
+    std::ranges::sort(folders);
+    std::ranges::sort(listed);
+    ASSERT_EQ(folders, listed);
     for (const std::string& language : GlobalLocalisation::SupportedLanguages()) {
         const auto texts = TextsOf(language);
         for (const auto& [key, text] : english) EXPECT_TRUE(texts.contains(key)) << language << " lacks " << key;
@@ -67,7 +73,8 @@ TEST_F(TranslationsTest, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
             EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english.at(key)));
             // A choice has the language's forms, and counts by a number that the English fills in.
             for (const auto& [index, forms] : ChoicesOf(text)) {
-                EXPECT_EQ(forms, Vantrel::Languages::PluralFormsOf(language)) << "forms of {" << index << "}";
+                EXPECT_EQ(forms, GlobalLocalisation::LocalisationData()->GetLanguage(language)->counting.forms)
+                    << "forms of {" << index << "}";
                 const std::string counted = "{" + std::to_string(index);
                 EXPECT_TRUE(Contains(english.at(key), counted + "}") || Contains(english.at(key), counted + ":"))
                     << "{" << index << "} is not in the English";

@@ -2,11 +2,27 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
 namespace tarnhill {
 namespace {
+
+TARNHILL_NAMED_ENUM(Numbered, LOW, MIDDLE = 5, HIGH, TOP = 20);
+TARNHILL_NAMED_ENUM_SPELT(Spelt, EnumSpelling::FirstLetterLowered, StopSigns, Speed);
+
+TEST(EnumNames, NamesAndNumbersComeFromTheDeclaration) {
+    EXPECT_EQ(static_cast<int>(Numbered::HIGH), 6);
+    EXPECT_EQ(NameOf(Numbered::HIGH), "HIGH");
+    EXPECT_EQ(NameOf(Numbered::TOP), "TOP");
+    EXPECT_EQ(NameOf(static_cast<Numbered>(7)), "7");
+    EXPECT_EQ(ParseEnum<Numbered>("MIDDLE"), Numbered::MIDDLE);
+    EXPECT_EQ(ParseEnum<Numbered>("middle"), std::nullopt);
+    EXPECT_EQ(NameOf(Spelt::StopSigns), "stopSigns");
+    EXPECT_EQ(ParseEnum<Spelt>("speed"), Spelt::Speed);
+    EXPECT_EQ(ParseEnum<Spelt>("Speed"), std::nullopt);
+}
 
 TEST(Math, EulerAnglesTurnAboutZThenXThenY) {
     EXPECT_LT(Distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);

@@ -187,7 +187,7 @@ TEST_F(DownloadsTest, ACatalogueThatShrinksUnderTheOpenGarageLeavesItUsable) {
     ServeCatalogueOf({Qel::DefaultCar, "Highmoor_Trail"});
     EnterGarage();
     ExpectOnShow(Qel::DefaultCar);
-    player.Expect("1 / 1");
+    player.Expect("1/ 1");
     player.Tap("NextCar");
     player.Expect("No cars in this category yet");
     player.Tap("NextCar");

@@ -115,15 +115,15 @@ TEST_F(GarageTest, TheFourthColourOpensTheSliderAndItsVideosCountForTheCar) {
     EXPECT_LT(PaintOfCar().r, 0.1f);
 }
 
-TEST_F(GarageTest, TheColourSliderIsPaidForOnce) {
+TEST_F(GarageTest, TheColourSliderIsPaidForAtEachVisit) {
     SetCoins(60000);
     EnterGarage();
     Taps({"Paint", "AnyColour"});
     EXPECT_TRUE(Alike(PaintOfCar(), {1, 0, 0}));
     OpenMenu();
     EnterGarage();
-    Taps({"Paint", "AnyColour", "ColourField"});
-    EXPECT_EQ(ScoreManager::GetCoinBalance(), 35000);
+    Taps({"Paint", "AnyColour"});
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 10000);
 }
 
 TEST_F(GarageTest, BackClosesOneThingAtATimeAndTheMenuDoesNotReopenTheGarage) {

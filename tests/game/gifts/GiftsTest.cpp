@@ -66,6 +66,19 @@ TEST_F(GiftsTest, AGiftIsClaimedDoubledAndSkippedToOnce) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 900);
 }
 
+TEST_F(GiftsTest, TheScreensOwnBackClosesTheWinAndThenTheScreen) {
+    Boot();
+    OpenGifts();
+    player.Tap("Box_red");
+    player.Tap("Back");
+    player.Expect("Next free gift in");
+    player.Tap("Back");
+    player.WaitFor("Tarnhill_Menu");
+    EXPECT_FALSE(Scenes::IsLoaded("Rewards"));
+    player.Tap("GiftsTab");
+    player.WaitFor("Rewards");
+}
+
 TEST_F(GiftsTest, TheWaitEndsOnTheOpenScreenAndTheMarkerFollowsTheGift) {
     Boot();
     const auto markerShows = [this] {
@@ -101,16 +114,28 @@ TEST_F(GiftsTest, TheIntervalIsMeasuredFromTheStoredTime) {
     EXPECT_EQ(FormatCountdown(timer.GetRemainingTime()), "15:00:00");
 }
 
-TEST_F(GiftsTest, NoGiftIsDueUntilTheWorldClockGivesAReadableTime) {
+TEST_F(GiftsTest, WithoutTheWorldClockTheDeviceClockKeepsTheTime) {
     LoopbackServer server;
     server.Serve("/api/json/est/now", {.body = R"({"currentDateTime": "soon"})"});
     options.engine.server = server.Address();
     Boot();
+    OpenHomeMenu(player);
     RunFor(3);
     RewardSystem& timer = *RewardSystem::instance;
-    timer.CheckifRewardsAvailable();
     EXPECT_TRUE(timer.isErrorConnect);
     EXPECT_EQ(timer.connectrionRetries, 4);
+    EXPECT_FALSE(timer.isInitialized);
+    EXPECT_TRUE(Scenes::Find("GiftMarker"));
+    EXPECT_FALSE(IsDueAfterGift(TimeSpan::FromMinutes(14 * 60 + 59)));
+    EXPECT_EQ(FormatCountdown(timer.GetRemainingTime()), "00:01:00");
+    RunFor(61);
+    timer.CheckifRewardsAvailable();
+    EXPECT_TRUE(timer.isRewardAvailable());
+
+    // As in the first second of a launch, before the clock has ticked.
+    IsDueAfterGift({});
+    timer.now = {};
+    timer.CheckifRewardsAvailable();
     EXPECT_FALSE(timer.isRewardAvailable());
 
     server.Serve("/api/json/est/now", {.body = R"({"currentDateTime": "2031-05-21T04:17-04:00"})"});

@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelTest.h"
+#include "game/level/guidance/InGameHUD.h"
 #include "game/level/guidance/Pointers.h"
+#include "game/state/StoredArray.h"
 #include "game/vehicle/controls/Steering.h"
 #include "playtest/ScreenReader.h"
 
@@ -153,10 +155,33 @@ TEST_F(HudTest, AtNightTheHeadlightsAreExplainedUntilTheyHaveBeenCycled) {
         player.Tap("Headlights");
         EXPECT_EQ(ScreenReader::Shows("HIGH BEAM"), firstNight);
         RunFor(7);
-        EXPECT_FALSE(ScreenReader::Shows("HIGH BEAM"));
+        EXPECT_EQ(ScreenReader::Shows("HIGH BEAM"), firstNight);
         player.Tap("Headlights");
         player.Tap("Headlights");
     }
+}
+
+TEST_F(HudTest, TheFirstDriveTutorialStaysDoneInEitherStoredForm) {
+    Play(2);
+    const auto lastPageShows = [this] {
+        SceneObject* last = nullptr;
+        {
+            const BuildScope scope;
+            SceneObject& root = SceneObject::Create("Pages");
+            InGameHUD& pages = root.Add<InGameHUD>();
+            pages.isTutorial = true;
+            last = &root.AddChild("Last");
+            pages.allPages = {root.AddChild("First"), *last};
+        }
+        RunFor(1);
+        return last->ActiveSelf();
+    };
+    EXPECT_FALSE(lastPageShows());
+    InGameHUD::SetTutorialCompleted(true);
+    EXPECT_EQ(StoredArray::Get<bool>("tutorialCompleted"), std::vector{true});
+    EXPECT_TRUE(lastPageShows());
+    Prefs::SetInt("tutorialCompleted", 1);
+    EXPECT_TRUE(lastPageShows());
 }
 
 TEST_F(HudTest, EveryWayOfPausingCanBeResumed) {

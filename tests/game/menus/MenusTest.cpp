@@ -57,14 +57,14 @@ TEST_F(MenusTest, BackOnAnAlertClosesOnlyTheAlert) {
 TEST_F(MenusTest, TheLanguageFollowsTheDeviceUnlessThePlayerChoseOne) {
     const auto languageAfterBoot = [&](const char* device) {
         Launch();
-        Device::Info().language = device;
+        Device::Info().languageCodes = {device};
         player.WaitFor("Intro");
         return Vantrel::GlobalLocalisation::Language();
     };
-    EXPECT_EQ(languageAfterBoot("Japanese"), "English");
-    EXPECT_EQ(languageAfterBoot("German"), "German");
+    EXPECT_EQ(languageAfterBoot("ja"), "English");
+    EXPECT_EQ(languageAfterBoot("de"), "German");
     Qel::hasOverriddenLanguage = true;
-    EXPECT_EQ(languageAfterBoot("French"), "German");
+    EXPECT_EQ(languageAfterBoot("fr"), "German");
 }
 
 TEST_F(MenusTest, SectionsReplaceEachOtherAndSelectTheirChapter) {

@@ -7,6 +7,8 @@ namespace tarnhill::Vantrel {
 
 namespace {
 
+constexpr const char* kNoTarget = "No Target is specified";
+
 /// Each run carries its own context, because delayed runs of one action can overlap.
 Routine RunAfterDelay(std::shared_ptr<GameAction> action, bool isStart,
                       GameAction::GameActionInvocationContext context) {
@@ -41,9 +43,22 @@ void GameActionHelper::ExecuteGameActions(const GameActionList& actions, bool is
     }
 }
 
-SceneObject* GameActionHelper::ResolveTarget(TargetType targetType, const GameAction& action, SceneObject* specified) {
-    if (targetType == TargetType::ThisObject) return &action.Owner->Owner();
-    return targetType == TargetType::Specified ? specified : action.InvocationContext.OtherObject.Get();
+SceneObject* GameActionHelper::ResolveTarget(TargetType targetType, const GameAction& action, SceneObject* specified,
+                                             bool warnIfNull) {
+    SceneObject* target = nullptr;
+    switch (targetType) {
+        case TargetType::ThisObject:
+            target = &action.Owner->Owner();
+            break;
+        case TargetType::Specified:
+            target = specified;
+            break;
+        case TargetType::CollidingObject:
+            target = action.InvocationContext.OtherObject.Get();
+            break;
+    }
+    if (!target && warnIfNull) action.Warn(kNoTarget);
+    return target;
 }
 
 void RunGameActions::EnsureInitialised() {

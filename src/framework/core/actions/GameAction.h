@@ -23,7 +23,6 @@ public:
     /// `isStart` is true only when a `ConditionalAction` runs it as it starts.
     virtual void Execute(bool isStart) = 0;
 
-protected:
     /// Warns "`problem` for the action X on Y", naming `object` or else the owner's.
     void Warn(std::string_view problem, const SceneObject* object = nullptr) const;
 };
@@ -41,11 +40,13 @@ void InitialiseGameActions(const GameActionList& actions, Component& owner);
 void ExecuteGameActions(const GameActionList& actions, bool isStart,
                         const GameAction::GameActionInvocationContext& context = {});
 
-SceneObject* ResolveTarget(TargetType targetType, const GameAction& action, SceneObject* specified);
+/// None for a type of no member, which only stored data can hold. `warnIfNull` warns when there is none.
+SceneObject* ResolveTarget(TargetType targetType, const GameAction& action, SceneObject* specified,
+                           bool warnIfNull = false);
 template <class T>
-T* ResolveTargetComponent(TargetType targetType, const GameAction& action, T* specified) {
+T* ResolveTargetComponent(TargetType targetType, const GameAction& action, T* specified, bool warnIfNull = false) {
     if (targetType == TargetType::Specified) return specified;
-    const SceneObject* object = ResolveTarget(targetType, action, nullptr);
+    const SceneObject* object = ResolveTarget(targetType, action, nullptr, warnIfNull);
     return object ? object->Get<T>() : nullptr;
 }
 

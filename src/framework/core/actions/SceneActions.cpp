@@ -8,19 +8,9 @@
 
 namespace tarnhill::Vantrel {
 
-namespace {
-
-constexpr const char* kNoTarget = "No Target is specified";
-
-}  // namespace
-
 using GameActionHelper::ResolveTarget;
 
-SceneObject* GameActionTarget::TargetOrWarn() const {
-    SceneObject* target = ResolveTarget(TargetType, *this, Target);
-    if (!target) Warn(kNoTarget);
-    return target;
-}
+SceneObject* GameActionTarget::TargetOrWarn() const { return ResolveTarget(TargetType, *this, Target, true); }
 
 void GameActionDestroyObject::Execute(bool /*isStart*/) {
     if (SceneObject* target = ResolveTarget(TargetType, *this, Target)) target->Destroy();
@@ -45,8 +35,8 @@ void GameActionInstantiateTemplate::Execute(bool /*isStart*/) {
 }
 
 void GameActionSwapObjects::Execute(bool isStart) {
-    SceneObject* from = ResolveTarget(SwitchFromTargetType, *this, SwitchFrom);
-    if (!from) return Warn(kNoTarget);
+    SceneObject* from = ResolveTarget(SwitchFromTargetType, *this, SwitchFrom, true);
+    if (!from) return;
     ObjectToObjectAnimation.AnimatedSwap(*Owner, from, SwitchTo, isStart);
 }
 

@@ -13,7 +13,8 @@ void CollisionGate::OnCollisionStay(const Collision& collision) { NoteStay(colli
 void CollisionGate::OnCollisionExit(const Collision& collision) { NoteExit(collision.Other()); }
 
 bool CollisionGate::Accepts(const SceneObject& other) const {
-    if (processingDisabled || !Enabled() || other.tag != CollidingTag) return false;
+    // Switching the component off doesn't stop it: only its own after-use rule does.
+    if (processingDisabled || other.tag != CollidingTag) return false;
     return !OnlyWhenLevelRunning || LevelManager::IsAnyLevelRunning();
 }
 

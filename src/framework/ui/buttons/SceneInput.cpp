@@ -30,8 +30,7 @@ void OnMouseClickOrTapLoadLevel::OnCreate() {
 }
 
 void OnButtonLoadScene::OnFrame() {
-    const bool held = std::ranges::any_of(ButtonNames, [](const std::string& name) { return Input::Axis(name) != 0; });
-    if (!std::exchange(wasHeld, held) && held) GameManager::LoadSceneWithTransitions(SceneName);
+    if (std::ranges::any_of(ButtonNames, Input::ButtonDown)) GameManager::LoadSceneWithTransitions(SceneName);
 }
 
 void OnEscape::OnFrame() {

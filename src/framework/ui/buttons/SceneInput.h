@@ -52,8 +52,6 @@ public:
 
 private:
     void OnFrame() override;
-
-    bool wasHeld = true;  ///< A button still held from the last scene doesn't count.
 };
 
 /// Acts when the back key goes down.

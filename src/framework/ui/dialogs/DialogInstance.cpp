@@ -108,7 +108,9 @@ void DialogInstance::SetupButtons(const DialogOptions& options) {
     }
 
     const auto addTextButton = [this](const LocalisableText& label, std::function<void()> onClick) {
-        CreateTextButton(label).Require<Button>().onClick.Subscribe(this, std::move(onClick));
+        if (SceneObject* button = CreateTextButton(label)) {
+            button->Require<Button>().onClick.Subscribe(this, std::move(onClick));
+        }
     };
     const auto prebuilt = [this](const StandardButton& button) { return Owner().FindDescendant(button.objectName); };
 
@@ -129,15 +131,18 @@ void DialogInstance::SetupButtons(const DialogOptions& options) {
     }
 }
 
-SceneObject& DialogInstance::CreateTextButton(const LocalisableText& text) {
+SceneObject* DialogInstance::CreateTextButton(const LocalisableText& text) {
     const SceneObject* place = Owner().FindDescendant("TextButton");
-    if (!place || !TextButtonTemplate) throw std::logic_error("The dialog " + Owner().name + " has no TextButton");
+    if (!place || !TextButtonTemplate) {
+        Log::Error("The dialog {} has no TextButton", Owner().name);
+        return nullptr;
+    }
     SceneObject& button = Instantiate(TextButtonTemplate, place->Parent());
     button.name = "TextButton" + std::to_string(textButtons.size());
     Write(button.GetInChildren<Text>(Search::All), text.GetValue());
     button.SetActive(true);
     textButtons.push_back(&button);
-    return button;
+    return &button;
 }
 
 // Closing -----------------------------------------------------------------------------------------------------------

@@ -76,7 +76,8 @@ public:
     /// Closes this dialog and shows `other`.
     void SwapTo(DialogInstance* other);
 
-    SceneObject& CreateTextButton(const LocalisableText& text);
+    /// None, with an error, when the template has no "TextButton".
+    SceneObject* CreateTextButton(const LocalisableText& text);
 
 private:
     friend class DialogManager;

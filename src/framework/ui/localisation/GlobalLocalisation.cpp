@@ -104,6 +104,17 @@ const std::string& Language() {
     return state->language;
 }
 
+std::string DeviceLanguage() {
+    std::string first;
+    for (const std::string& code : Device::Info().languageCodes) {
+        const LanguageDefinition* definition = Languages::FindByCode(code);
+        if (!definition) continue;
+        if (CanUseLanguage(definition->Name)) return std::string(definition->Name);
+        if (first.empty()) first = definition->Name;
+    }
+    return first.empty() ? "English" : first;
+}
+
 bool CanUseLanguage(std::string_view language) {
     return std::ranges::count(SupportedLanguages(), language) > 0 && state->table->ContainsLanguage(language);
 }
@@ -123,7 +134,7 @@ bool TrySetAllowedLanguage(const std::string& language) {
 void SetLanguageToDefault(bool keepIfAlreadySet) {
     if (keepIfAlreadySet && !state->language.empty()) return;
     if (TrySetAllowedLanguage(PreferencesFactory::GetString(kLanguageKey))) return;
-    if (TrySetAllowedLanguage(Device::Info().language)) return;
+    if (TrySetAllowedLanguage(DeviceLanguage())) return;
     if (!SupportedLanguages().empty()) SetLanguage(SupportedLanguages().front());
 }
 
@@ -131,7 +142,8 @@ void SetLanguageToDefault(bool keepIfAlreadySet) {
 
 PluralRule Plural() {
     Load();
-    return Languages::PluralRuleOf(state->language);
+    const Vantrel::Language* language = state->table->GetLanguage(state->language);
+    return language ? language->counting.rule : EnglishPlural;
 }
 
 bool Exists(std::string_view key) {

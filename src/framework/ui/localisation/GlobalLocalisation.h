@@ -49,6 +49,9 @@ bool TrySetAllowedLanguage(const std::string& language);
 /// The stored language, else the device's, else the first.
 void SetLanguageToDefault(bool keepIfAlreadySet = false);
 bool CanUseLanguage(std::string_view language);
+/// By its English name: the first of the device's preferred languages that can be used, else the first that the
+/// framework knows, else English.
+std::string DeviceLanguage();
 const std::vector<std::string>& SupportedLanguages();
 
 /// With no configuration, the resource "LocalisationConfiguration" is used, if there is one.

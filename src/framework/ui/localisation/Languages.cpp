@@ -6,12 +6,6 @@
 namespace tarnhill::Vantrel::Languages {
 namespace {
 
-struct Counting {
-    std::string_view language;
-    PluralRule rule;
-    int forms;
-};
-
 /// 0 and 1 take the first form, as do the fractions between them.
 int PluralBelowTwo(double number) { return std::abs(number) < 2 ? 0 : 1; }
 
@@ -28,16 +22,17 @@ int SlavicPlural(double number) {
 
 int NoPlural(double) { return 0; }
 
-constexpr Counting kCounting[] = {
-    {"English", EnglishPlural, 2}, {"German", EnglishPlural, 2},  {"Italian", EnglishPlural, 2},
-    {"Spanish", EnglishPlural, 2}, {"French", PluralBelowTwo, 2}, {"Portuguese", PluralBelowTwo, 2},
-    {"Russian", SlavicPlural, 3},  {"Indonesian", NoPlural, 1},   {"Turkish", NoPlural, 1},
+struct NamedCounting {
+    std::string_view name;
+    Counting counting;
 };
 
-const Counting& CountingOf(std::string_view name) {
-    const auto found = std::ranges::find(kCounting, name, &Counting::language);
-    return found == std::end(kCounting) ? kCounting[0] : *found;
-}
+constexpr NamedCounting kCountings[] = {
+    {"oneOther", {EnglishPlural, 2}},
+    {"belowTwo", {PluralBelowTwo, 2}},
+    {"oneFewMany", {SlavicPlural, 3}},
+    {"none", {NoPlural, 1}},
+};
 
 }  // namespace
 
@@ -97,8 +92,14 @@ std::vector<std::string> GetLanguageCodes() {
     return codes;
 }
 
-PluralRule PluralRuleOf(std::string_view name) { return CountingOf(name).rule; }
+const LanguageDefinition* FindByCode(std::string_view code) {
+    const auto found = std::ranges::find(LanguageDefinitions(), code, &LanguageDefinition::Code);
+    return found == LanguageDefinitions().end() ? nullptr : &*found;
+}
 
-int PluralFormsOf(std::string_view name) { return CountingOf(name).forms; }
+std::optional<Counting> CountingNamed(std::string_view name) {
+    const auto found = std::ranges::find(kCountings, name, &NamedCounting::name);
+    return found == std::end(kCountings) ? std::nullopt : std::optional(found->counting);
+}
 
 }  // namespace tarnhill::Vantrel::Languages

@@ -60,11 +60,12 @@ std::vector<Row> SplitRows(std::string_view rest) {
 
 // Languages ---------------------------------------------------------------------------------------------------------
 
-const Language& LocalisationData::AddLanguage(std::string name, std::string code, TextSource source) {
+const Language& LocalisationData::AddLanguage(std::string name, std::string code, TextSource source,
+                                              Counting counting) {
     if (const Language* existing = GetLanguage(name)) return *existing;
     for (LocalisationEntry& entry : entries) entry.Languages.emplace_back();
     unreadSources.push_back(std::move(source));
-    return languages.emplace_back(Language{std::move(name), std::move(code)});
+    return languages.emplace_back(Language{std::move(name), std::move(code), counting});
 }
 
 void LocalisationData::RemoveLanguage(std::string_view name) {
@@ -158,7 +159,7 @@ std::optional<std::string> LocalisationData::GetText(std::string_view key, int l
 
 void LocalisationData::Merge(LocalisationData& other) {
     ReadAllSources();
-    for (const Language& language : other.languages) AddLanguage(language.Name, language.Code);
+    for (const Language& language : other.languages) AddLanguage(language.Name, language.Code, {}, language.counting);
     for (const LocalisationEntry& theirs : other.Entries()) {
         LocalisationEntry& ours = AddEntry(theirs.Key);
         for (std::size_t i = 0; i < other.languages.size(); ++i) {

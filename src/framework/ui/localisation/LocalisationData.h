@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/ui/localisation/Languages.h"
+
 namespace tarnhill::Vantrel {
 
 struct Language {
     std::string Name;  ///< In English.
     std::string Code;
+    Counting counting;  ///< How its texts' choices are made.
 };
 
 struct LocalisationEntry {
@@ -31,7 +34,8 @@ public:
 
     const std::vector<Language>& Languages() const { return languages; }
     /// Gives the existing language of that name, if there is one.
-    const Language& AddLanguage(std::string name, std::string code = {}, TextSource source = {});
+    const Language& AddLanguage(std::string name, std::string code = {}, TextSource source = {},
+                                Counting counting = {});
     void RemoveLanguage(std::string_view name);
     const Language* GetLanguage(std::string_view name) const;
     /// -1 for an unknown language.

@@ -49,7 +49,8 @@ void BaseGarageUIManager::UpdateVehicleDetails(const Car& car) {
 void BaseGarageUIManager::ShowRatings(const Car& car) {
     SetShown(DesignerCarBrandImage, car._CarCategory == VehicleCategory::HOTROD);
     CarName->text = car.DisplayName();
-    CarNumber->text = fmt::format("{} / {}", Qel::Last_Current_Index + 1, BaseGarage::LocalGarageOrder().size());
+    carnumb = Qel::Last_Current_Index + 1;
+    CarNumber->text = fmt::format("{}/ {}", carnumb, BaseGarage::LocalGarageOrder().size());
     CarSpeed->text = std::to_string(car._Speed);
     CarSpeedFill->fillAmount = static_cast<float>(car._Speed) / MAXSpeed;
     CarHealth->text = std::to_string(car._Health);

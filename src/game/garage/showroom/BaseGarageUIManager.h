@@ -54,6 +54,7 @@ private:
     void ShowColors(const _DynamicCarProperties& car);
     void ShowOffers(const _DynamicCarProperties& car);
 
+    int carnumb = 0;  ///< 1-based place of the shown car in its category.
     VehicleColorTypes _currentColorOption = VehicleColorTypes::ALL_COLOR;
     /// What the slider last painted, and with what; painting also writes to the disk, so it isn't repeated.
     Ref<Cars> paintedCar;

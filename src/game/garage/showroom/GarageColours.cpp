@@ -91,7 +91,6 @@ void BaseGarage::OpenSlider() {
 }
 
 void BaseGarage::ColorSliderPurchaseButton() {
-    if (Qel::IsColorPickerPurchased) return OpenSlider();
     const int price = Qel::colorsliderunlock_coins;
     if (!CanAffordCoins(price)) return;
     if (BaseGarageUIManager::instance) SetShown(BaseGarageUIManager::instance->PurchaseSliderUnlockCoins, false);
@@ -99,7 +98,6 @@ void BaseGarage::ColorSliderPurchaseButton() {
     SliderColorApplication({1, 0, 0, 1});
     ScoreManager::UpdateCoinBalance(-price);
     Qel::IsCoinsBought(price);
-    Qel::IsColorPickerPurchased = true;
 }
 
 void BaseGarage::SliderColorApplication(Color color) {

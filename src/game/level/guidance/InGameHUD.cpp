@@ -10,6 +10,7 @@
 #include "game/state/DeviceSize.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/Setting.h"
+#include "game/state/StoredArray.h"
 #include "game/vehicle/camera/CarCameras.h"
 
 namespace tarnhill {
@@ -17,13 +18,22 @@ namespace {
 
 constexpr float kPageTurnDelay = 1;
 constexpr float kTutorialReturnDelay = 6;
-constexpr Setting<bool> kTutorialCompleted{"tutorialCompleted", false};
+/// A one-element flag array.
+constexpr const char* kTutorialCompleted = "tutorialCompleted";
 
 }  // namespace
 
-bool InGameHUD::tutorialCompleted() { return kTutorialCompleted; }
+bool InGameHUD::tutorialCompleted() {
+    // Earlier versions kept the flag as the number 1; a player who has done the tutorial keeps it done.
+    if (Stored::Read(kTutorialCompleted, false)) return true;
+    const std::vector<bool> flag = StoredArray::Get<bool>(kTutorialCompleted);
+    return !flag.empty() && flag.front();
+}
 
-void InGameHUD::SetTutorialCompleted(bool completed) { kTutorialCompleted = completed; }
+void InGameHUD::SetTutorialCompleted(bool completed) {
+    StoredArray::Set<bool>(kTutorialCompleted, {completed});
+    Stored::Save();
+}
 
 void InGameHUD::OnStart() {
     SetShown(freeDriveTextiphone, DeviceSize::isPhone());

@@ -31,6 +31,8 @@ void TollBooth_Trigger::OnCarExit(Collider&) {
 }
 
 void TollBooth_Trigger::OnDestroy() {
+    // The flags are shared and outlive the level. A level left with the toll dialog open would keep every later
+    // booth from asking, its barrier shut for good; one left while a toll stood paid would open the next for nothing.
     isTollPaid = false;
     isPopUpShown = false;
 }

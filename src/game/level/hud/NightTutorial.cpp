@@ -8,8 +8,6 @@
 namespace tarnhill {
 namespace {
 constexpr float kPraiseSeconds = 4;
-/// Dipped lights are enough to drive by, and the advice hides the signs on the right.
-constexpr float kHighBeamAdviceSeconds = 6;
 }  // namespace
 
 void NightTutorial::OnStart() {
@@ -21,10 +19,8 @@ void NightTutorial::OnStart() {
 void NightTutorial::UpdateText() {
     UpdateNightTutorial();
     const int tap = textCounter++;
-    CancelTimers();
     if (tap == 0) {
         Say("GREAT! NOW TAP AGAIN TO SHIFT TO HIGH BEAM LIGHTS.");
-        After(kHighBeamAdviceSeconds, [this] { Owner().SetActive(false); });
     } else if (tap == 1) {
         Say("WELL DONE!\nDRIVE SAFELY!");
         After(kPraiseSeconds, [this] { Owner().SetActive(false); });

@@ -28,6 +28,9 @@ void Advise(const char* key) {
 }  // namespace
 
 void RecheckWhenStopped::OnFrame() {
+    // A car that rolls in the wrong way round would otherwise stop in the bay and hear nothing at all, with no way to
+    // learn what is wrong short of driving out and in again. Leaving clears the stop, so that a car that comes back
+    // isn't judged, still moving, on a stop it made earlier.
     MainParker& spot = Owner().Require<MainParker>();
     if (spot.checks != MainParker::kCorners) {
         asked = spot.noVelo = false;

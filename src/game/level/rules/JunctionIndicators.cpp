@@ -52,6 +52,7 @@ void TurnSubColliders::JudgeIndicators(const VehicleControl& car) {
     if ((left && CameFrom(rightSide)) || (right && CameFrom(leftSide))) {
         ReportReward(reason2, Tariff::Blinkers);
     } else if (!left && !right && CameFrom(straightSide)) {
+        // Praise in the penalty banner would come in red with a minus, as if a right choice had cost the player.
         InstructorSays(Mood::Happy, reason2);
     } else if (!InFreeDrive()) {
         ReportWarning(reason, Tariff::Blinkers);

@@ -17,6 +17,8 @@ Routine CoinFlow::TotalCoinUpdateAnimation(int coinsWon, Ref<CoinShower> effect)
     int shown = target - coinsWon;
     effect->Play();
     for (int coins = coinsWon; coins > 0; coins -= kCoinsPerFrame) {
+        // Counting on once the coins have stopped flying would write a lower total over the final one every other
+        // frame, and the balance would flicker until the count ran out.
         if (!effect->IsEmitting()) co_return ShowTotal(target);
         shown = Clamp(shown + kCoinsPerFrame, 0, target);
         ShowTotal(shown);

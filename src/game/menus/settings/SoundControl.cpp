@@ -20,6 +20,8 @@ void SoundControl::OnCreate() {
 void SoundControl::InitialSetup() {
     SfxSlider->SetValueWithoutNotify(GameManager::Instance()->EffectAudioVolume());
     MusicSlider->SetValueWithoutNotify(GameManager::Instance()->BackGroundAudioVolume());
+    // The same in the pause window as in the settings: there, toggles shown the other way round would offer
+    // "sound on" while the sound plays, and a tap meant to silence the game would keep it playing.
     const bool audible = Qel::MasterVolume > AudioMixer::kSilence;
     SoundON->SetIsOnWithoutNotify(audible);
     SoundOFF->SetIsOnWithoutNotify(!audible);

@@ -1,7 +1,6 @@
 #include "game/menus/startup/InitLocalisation.h"
 
 #include "engine/core/Strings.h"
-#include "engine/device/Device.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/state/QelGameConstants.h"
 
@@ -11,8 +10,6 @@ namespace {
 namespace GlobalLocalisation = Vantrel::GlobalLocalisation;
 
 constexpr float kDelay = 0.5f;
-constexpr std::string_view kTranslations[] = {"French",  "Italian",    "Spanish", "Portuguese",
-                                              "Russian", "Indonesian", "Turkish", "German"};
 
 /// The tables spell a language's name in their own case, which the request in capitals must still find.
 void RequestLanguage(const std::string& capitals) {
@@ -26,14 +23,14 @@ void RequestLanguage(const std::string& capitals) {
 void InitLocalisation::OnStart() {
     if (isLocalisationComplete) return;
     QelGameConstants::currentLanguage =
-        QelGameConstants::hasOverriddenLanguage ? GlobalLocalisation::Language() : Device::Info().language;
+        QelGameConstants::hasOverriddenLanguage ? GlobalLocalisation::Language() : GlobalLocalisation::DeviceLanguage();
     StartRoutine(ApplyLanguage());
 }
 
 Routine InitLocalisation::ApplyLanguage() {
     co_await Seconds(kDelay);
     std::string& language = QelGameConstants::currentLanguage;
-    if (std::ranges::count(kTranslations, language) == 0) language = "English";
+    if (std::ranges::count(GlobalLocalisation::SupportedLanguages(), language) == 0) language = "English";
     RequestLanguage(ToUpper(language));
     isLocalisationComplete = true;
 }

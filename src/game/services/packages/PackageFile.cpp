@@ -12,6 +12,7 @@ namespace tarnhill {
 namespace {
 
 constexpr int kCacheVersion = 1;
+/// A car package is far larger than anything else fetched, and may come over a slow line: more room and more time.
 constexpr WebLimits kLimits{.maxBytes = ContentPackage::kMaxPackedBytes, .timeoutSeconds = 90};
 
 }  // namespace

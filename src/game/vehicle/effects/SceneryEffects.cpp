@@ -37,7 +37,9 @@ void ParticleAttractor::OnFrame() {
 void WeatherParticles::OnFrame() {
     if (!target) {
         const auto* car = Scenes::FindComponent<VehicleControl>();
-        if (!car) return;  // It is still loading.
+        // The car is placed after the weather starts, a package car later still. Taking it only at the start would
+        // leave the weather for good where the level began, and the car would drive out of it.
+        if (!car) return;
         target = car->Owner();
     }
     Owner().SetPosition(target->Position() + kUp * (myParticleType == particlesTypes::snow ? 5 : -0.4f));

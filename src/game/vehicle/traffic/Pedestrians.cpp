@@ -48,6 +48,8 @@ void SmartPedestrianController::OnStart() {
 
 void SmartPedestrianController::UpdatePedestrians() {
     const SceneObject* car = PlayerCar();
+    // The pedestrians' scene may start before the car is placed (a package car comes later still). Nothing else
+    // switches a slot on, so without the wait such a level would have no pedestrians at all.
     if (!car) {
         After(0.1f, [this] { UpdatePedestrians(); });
         return;
