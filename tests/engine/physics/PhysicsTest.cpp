@@ -232,6 +232,27 @@ TEST_F(PhysicsTest, QueriesFindTheNearestOnTheirLayers) {
     EXPECT_EQ(Physics::OverlapBox({{100, 5.5f, 0}, {}}, Vec3{2.2f}, kAllLayers, Triggers::Include).size(), 2u);
 }
 
+TEST_F(PhysicsTest, CollidersOfOneMeshAtEachScaleStandOnTheirOwn) {
+    const auto ramp =
+        std::make_shared<const CollisionMesh>(CollisionMesh{{{-1, 0, -1}, {0, 1, 1}, {1, 0, -1}}, {0, 1, 2}});
+    const auto place = [&](std::string name, float x, float scale) {
+        SceneObject& object = At(std::move(name), {x, 0, 0});
+        object.SetLocalScale(Vec3{scale});
+        object.Add<MeshCollider>(ramp);
+        return &object;
+    };
+    SceneObject* small = place("Small", 0, 1);
+    place("Twin", 10, 1);
+    place("Large", 20, 3);
+    const auto heightAt = [](float x) { return 10 - Physics::Raycast({{x, 10, 0}, -kUp})->distance; };
+    EXPECT_NEAR(heightAt(0), 0.5f, 1e-3f);
+    EXPECT_NEAR(heightAt(20), 1.5f, 1e-3f);
+    small->Destroy();
+    Step();
+    EXPECT_NEAR(heightAt(10), 0.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({{0, 10, 0}, -kUp}));
+}
+
 TEST_F(PhysicsTest, BrakedWheelsHoldOnASlopeAndFreeOnesRoll) {
     const Quat slope = Euler(6, 0, 0);
     At("Hill", {}, slope).Add<PlaneCollider>();

@@ -25,20 +25,39 @@ struct MeshShape : ScaledTriangles, btBvhTriangleMeshShape {
         : ScaledTriangles(mesh, scale), btBvhTriangleMeshShape(&triangles, /*useQuantizedAabbCompression=*/true) {}
 };
 
-std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
+/// The tree over a large mesh takes long to build, and the town's streets come back in every level: colliders of the
+/// same mesh at the same scale share one shape for as long as the mesh lives.
+std::shared_ptr<btCollisionShape> SharedMeshShape(const std::shared_ptr<const CollisionMesh>& mesh, Vec3 scale) {
+    struct Made {
+        std::weak_ptr<const CollisionMesh> mesh;
+        Vec3 scale;
+        std::shared_ptr<btCollisionShape> shape;
+    };
+    // Never destroyed, like the meshes that statics hold; a shape knows no world, so launches can share it.
+    static auto& made = *new std::vector<Made>;
+    std::erase_if(made, [](const Made& entry) { return entry.mesh.expired(); });
+    for (const Made& entry : made) {
+        if (entry.mesh.lock() == mesh && entry.scale == scale) return entry.shape;
+    }
+    return made.emplace_back(mesh, scale, std::make_shared<MeshShape>(*mesh, scale)).shape;
+}
+
+std::shared_ptr<btCollisionShape> MakeShape(const Volume& volume, const Collider& collider) {
     switch (volume.kind) {
         case Volume::Kind::Box:
-            return std::make_unique<btBoxShape>(ToBullet(volume.extents));
+            return std::make_shared<btBoxShape>(ToBullet(volume.extents));
         case Volume::Kind::Capsule:
-            if (volume.extents.y == 0) return std::make_unique<btSphereShape>(volume.radius);
-            return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.extents.y);
+            if (volume.extents.y == 0) return std::make_shared<btSphereShape>(volume.radius);
+            return std::make_shared<btCapsuleShape>(volume.radius, 2 * volume.extents.y);
         case Volume::Kind::Plane:
-            return std::make_unique<btStaticPlaneShape>(ToBullet(kUp), 0.f);
+            return std::make_shared<btStaticPlaneShape>(ToBullet(kUp), 0.f);
         case Volume::Kind::Mesh:
             break;
     }
-    if (!volume.mesh || volume.mesh->indices.size() < 3) return std::make_unique<btCompoundShape>(false);
-    return std::make_unique<MeshShape>(*volume.mesh, volume.extents);
+    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider);
+    if (!meshCollider || !meshCollider->mesh || meshCollider->mesh->indices.size() < 3)
+        return std::make_shared<btCompoundShape>(false);
+    return SharedMeshShape(meshCollider->mesh, volume.extents);
 }
 
 bool Near(const Pose& a, const Pose& b) {
@@ -122,7 +141,7 @@ Pose ColliderProxy::PoseIn(const BodyProxy& frame) const {
 }
 
 btCollisionShape& ColliderProxy::Shape() {
-    if (!shape) shape = MakeShape(volume);
+    if (!shape) shape = MakeShape(volume, collider);
     return *shape;
 }
 

@@ -59,7 +59,7 @@ private:
     Pose PoseIn(const BodyProxy& frame) const;
 
     bool needsRebuild = true;
-    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> shape;          ///< A mesh's may be shared with other colliders.
     std::unique_ptr<btCollisionObject> staticObject;  ///< For a solid collider without a body.
 };
 
