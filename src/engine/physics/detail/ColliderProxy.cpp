@@ -39,7 +39,7 @@ std::shared_ptr<btCollisionShape> SharedMeshShape(const std::shared_ptr<const Co
     for (const Made& entry : made) {
         if (entry.mesh.lock() == mesh && entry.scale == scale) return entry.shape;
     }
-    return made.emplace_back(mesh, scale, std::make_shared<MeshShape>(*mesh, scale)).shape;
+    return made.emplace_back(Made{mesh, scale, std::make_shared<MeshShape>(*mesh, scale)}).shape;
 }
 
 std::shared_ptr<btCollisionShape> MakeShape(const Volume& volume, const Collider& collider) {
