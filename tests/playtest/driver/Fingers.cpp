@@ -56,17 +56,15 @@ void Fingers::TurnWheelTo(float share) {
     InputFeed::FingerMove(kWheelFinger, grip());
 }
 
-void Fingers::Press(Pedal pedal) {
-    if (pedal == pressed) return;
-    if (pressed != Pedal::None) {
-        InputFeed::FingerUp(kPedalFinger);
-        pressed = Pedal::None;
-        return;
-    }
-    if (SceneObject* button = PedalButton(pedal)) {
-        InputFeed::FingerDown(kPedalFinger, MiddleOf(*button));
-        pressed = pedal;
-    }
+bool Fingers::PutFootOn(Pedal pedal) {
+    SceneObject* button = PedalButton(pedal);
+    if (button) InputFeed::FingerDown(kPedalFinger, MiddleOf(*button));
+    return button != nullptr;
+}
+
+bool Fingers::LiftFoot(Pedal /*pedal*/) {
+    InputFeed::FingerUp(kPedalFinger);
+    return true;
 }
 
 void Fingers::LetGo() {

@@ -14,10 +14,12 @@ public:
     void BeginFrame() override;
     bool Tap(SceneObject* control) override;
     void TurnWheelTo(float share) override;
-    void Press(Pedal pedal) override;
     void LetGo() override;
 
 private:
+    bool PutFootOn(Pedal pedal) override;
+    bool LiftFoot(Pedal pedal) override;
+
     bool tapping = false;
     int restFrames = 0;
     bool onWheel = false;

@@ -45,4 +45,13 @@ SceneObject* Hands::PedalButton(Pedal pedal) {
         [pedal](const DrivingButtons& button) { return pedal == Pedal::Brake ? button.isBrake : button.isAcce; });
 }
 
+void Hands::Press(Pedal pedal) {
+    if (pedal == pressed) return;
+    if (pressed != Pedal::None) {
+        if (LiftFoot(pressed)) pressed = Pedal::None;
+        return;
+    }
+    if (PutFootOn(pedal)) pressed = pedal;
+}
+
 }  // namespace tarnhill

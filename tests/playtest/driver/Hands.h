@@ -20,7 +20,8 @@ public:
     virtual bool Tap(SceneObject* control) = 0;
     /// From -1, full left, to 1.
     virtual void TurnWheelTo(float share) = 0;
-    virtual void Press(Pedal pedal) = 0;
+    /// A change from one pedal to the other lifts the foot first, for a frame at least, as a person's does.
+    void Press(Pedal pedal);
     /// The pedal that the driver means to have pressed.
     Pedal Pressed() const { return pressed; }
     virtual void LetGo() = 0;
@@ -30,7 +31,11 @@ public:
     static SceneObject* IndicatorButton(City::Turn side);
     static SceneObject* PedalButton(Pedal pedal);
 
-protected:
+private:
+    /// Each is false when it can't be done now, so that it is tried again.
+    virtual bool PutFootOn(Pedal pedal) = 0;
+    virtual bool LiftFoot(Pedal pedal) = 0;
+
     Pedal pressed = Pedal::None;
 };
 

@@ -82,14 +82,9 @@ void KeyHands::TurnWheelTo(float share) {
     if (left && !IsDecided(Key::Right)) Decide(Key::Left, true);
 }
 
-void KeyHands::Press(Pedal pedal) {
-    if (pedal == pressed) return;
-    if (pressed != Pedal::None) {
-        if (Decide(PedalKey(pressed), false)) pressed = Pedal::None;
-        return;
-    }
-    if (Decide(PedalKey(pedal), true)) pressed = pedal;
-}
+bool KeyHands::PutFootOn(Pedal pedal) { return Decide(PedalKey(pedal), true); }
+
+bool KeyHands::LiftFoot(Pedal pedal) { return Decide(PedalKey(pedal), false); }
 
 void KeyHands::LetGo() {
     Press(Pedal::None);

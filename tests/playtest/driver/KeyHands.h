@@ -24,10 +24,12 @@ public:
     void BeginFrame() override;
     bool Tap(SceneObject* control) override;
     void TurnWheelTo(float share) override;
-    void Press(Pedal pedal) override;
     void LetGo() override;
 
 private:
+    bool PutFootOn(Pedal pedal) override;
+    bool LiftFoot(Pedal pedal) override;
+
     /// What the driver has decided to hold, from when.
     struct Intent {
         float at = 0;
