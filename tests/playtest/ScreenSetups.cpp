@@ -55,7 +55,7 @@ void DriveWithOtherControls(ScriptedPlayer& player) {
 
 void OfferRevive(ScriptedPlayer& player) {
     Driving(1)(player);
-    GamePlayManager::gameManager->currentGameState = AllGameStates::GAMELOSE;
+    GamePlayManager::gameManager->LoseTheGame();
 }
 
 void EndWonLevel(ScriptedPlayer& player) {

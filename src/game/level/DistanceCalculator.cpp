@@ -2,7 +2,7 @@
 
 #include "framework/core/GameManager.h"
 #include "game/challenges/GameEventsManager.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {

@@ -82,6 +82,8 @@ void StartMusic() {
 
 void GamePlayManager::OnCreate() {
     gameManager = this;
+    current = this;
+    HearTheCar();
     gameOver = false;
     Time::SetTargetFrameRate(kFrameRate);
     ResetTallies();

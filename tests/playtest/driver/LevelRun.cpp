@@ -65,7 +65,8 @@ private:
     bool IsOver() {
         if (session.HasErrors()) result.failure = "the game logged an error";
         if (result.seconds - lastAdvance > kPatienceSeconds) result.failure = "stuck at " + driver.Status();
-        return !result.failure.empty() || GamePlayManager::gameOver || level->currentGameState == AllGameStates::REVIVE;
+        return !result.failure.empty() || GamePlayManager::gameOver ||
+               level->CurrentGameState() == AllGameStates::REVIVE;
     }
 
     void Listen() {

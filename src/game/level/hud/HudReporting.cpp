@@ -93,7 +93,7 @@ void UIManager::HideReward() {
 
 void UIManager::UpdateDamage() {
     const GamePlayManager* level = GamePlayManager::gameManager;
-    if (level && DamageFill) DamageFill->fillAmount = InverseLerp(0, level->maxDamage, level->currentDamage);
+    if (level && DamageFill) DamageFill->fillAmount = InverseLerp(0, level->MaxDamage(), level->CurrentDamage());
 }
 
 void UIManager::ShowBlinkersNotification() {

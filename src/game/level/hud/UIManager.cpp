@@ -4,10 +4,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/core/LevelManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
-#include "game/level/rules/CarTrigger.h"
 #include "game/menus/loading/LoadingScreens.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
@@ -16,8 +16,10 @@
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/Setting.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/camera/CarCameras.h"
+#include "game/vehicle/controls/Steering.h"
 
 namespace tarnhill {
 namespace {
@@ -50,6 +52,13 @@ void PauseLevel() {
 void UIManager::OnCreate() {
     ui = this;
     QelAdHelper::OnRewardMissed(VideoPurpose::Revive).Subscribe(this, [this] { CloseAd({}); });
+    CarCameras::ControlsShown->Subscribe(this, [this](bool shown) { shown ? ShowOnScreenUI() : HideOnScreenUI(); });
+    CarCameras::CarTypeShown->Subscribe(this, [this](const std::string& label) {
+        if (carTypetext) carTypetext->text = label;
+    });
+    for (Steering* wheel : {LeftSteering.Get(), RightSteering.Get()}) {
+        if (wheel) wheel->Grabbed.Subscribe(this, [this] { DismissTutorial(); });
+    }
 }
 
 void UIManager::OnStart() {
@@ -86,7 +95,7 @@ void UIManager::StartGame2() {
     kPlayStarted = 1;
     ShowOnScreenUI();
     GamePlayManager::gameManager->timeToStartGame = WholeSecondsSinceLoad();
-    GamePlayManager::gameManager->currentGameState = AllGameStates::INGAME;
+    GamePlayManager::gameManager->StartDriving();
 }
 
 void UIManager::ShowStartButton() { StartGame2(); }
@@ -130,7 +139,7 @@ void UIManager::ShowRevivePanel(bool show) {
 void UIManager::WatchAd() {
     if (QelGameConstants::isWatchReviveVideo) return;
     // Leaving `REVIVE` ends the wait for the countdown. The town stands still until the video is over.
-    GamePlayManager::gameManager->currentGameState = AllGameStates::INGAME;
+    GamePlayManager::gameManager->StartDriving();
     Time::SetScale(0);
     ++QelGameConstants::NoOFAdsWatched;
     UpdateDamage();
