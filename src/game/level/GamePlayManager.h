@@ -89,7 +89,7 @@ public:
     int CurrentLevelNumber() const;
     bool IsDriving() const override { return currentGameState == AllGameStates::INGAME; }
 
-    // What the cars read (DrivingLevel) ---------------------------------------------------------------------------
+    // What the cars read (DrivingLevel) -------------------------------------------------------------------------
 
     VehicleControl* DrivenCar() const override { return myCar; }
     bool IsOver() const override { return *gameOver; }
@@ -98,7 +98,7 @@ public:
     bool HasHud() const override;
     bool IsEngineStarted() const override;
 
-    // Health and the state ----------------------------------------------------------------------------------------
+    // Health and the state --------------------------------------------------------------------------------------
 
     AllGameStates CurrentGameState() const { return currentGameState; }
     int CurrentDamage() const { return currentDamage; }
@@ -110,6 +110,9 @@ public:
     void StartDriving();
     /// The state becomes `GAMELOSE`, which the next frame carries out: a revive offer, or the end of the level.
     void LoseTheGame();
+    /// The state becomes `GAMEWIN`, and the next frame pays the win. Unlike `WinTheGame` it records no win for the
+    /// end screen, which the caller loads.
+    void PayWinNextFrame();
     /// Takes `points` of health. It may fall below 0; only `LoseWhenHealthGone` judges it.
     void TakeDamage(int points);
     void TakeAllHealth();

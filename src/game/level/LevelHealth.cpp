@@ -15,7 +15,7 @@ namespace tarnhill {
 
 using namespace RuleSteps;
 
-// What the cars read -----------------------------------------------------------------------------------------------
+// What the cars read ----------------------------------------------------------------------------------------------
 
 const SceneObject* GamePlayManager::LastParkedSpot() const {
     const int number = currentParkingNumber;
@@ -32,6 +32,8 @@ bool GamePlayManager::IsEngineStarted() const { return UIManager::ui && UIManage
 void GamePlayManager::StartDriving() { currentGameState = AllGameStates::INGAME; }
 
 void GamePlayManager::LoseTheGame() { currentGameState = AllGameStates::GAMELOSE; }
+
+void GamePlayManager::PayWinNextFrame() { currentGameState = AllGameStates::GAMEWIN; }
 
 void GamePlayManager::TakeDamage(int points) { currentDamage -= points; }
 
