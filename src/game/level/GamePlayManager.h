@@ -121,6 +121,14 @@ public:
     /// Notes that a rule was ignored; the car's next contact clears it.
     void NoteIgnoredRule();
 
+    // The rule counts -------------------------------------------------------------------------------------------
+
+    /// Counts one broken rule against the level being played. Static, as the count is the launch's tally
+    /// (`QelGameConstants::noOfRulesNotFollowed`) and the rules report while any HUD is up.
+    static void CountBrokenRule();
+    /// The count of broken rules starts again: at the level's start, and when it is left, restarted or paid.
+    static void ForgetBrokenRules();
+
     // The route -------------------------------------------------------------------------------------------------
 
     /// A spot reports the car. Only a checkpoint counts while the car still rolls.

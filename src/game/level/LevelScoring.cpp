@@ -53,6 +53,10 @@ void OpenNextDifficultyIfComplete(TARNHILLDIFFICULTY difficulty) {
 
 }  // namespace
 
+void GamePlayManager::CountBrokenRule() { ++*Qel::noOfRulesNotFollowed; }
+
+void GamePlayManager::ForgetBrokenRules() { Qel::noOfRulesNotFollowed = 0; }
+
 int GamePlayManager::StarCalculatorBasedOnRulesFollowed() const {
     if (totalNoOfRules < 1) return 2;
     if (CurrentLevelNumber() <= kLevelsWithFullMarks) return 3;
@@ -81,7 +85,7 @@ void GamePlayManager::PayWin() {
         hud->HideNotificationPanel();
         hud->HideOnScreenUI();
     }
-    Qel::noOfRulesNotFollowed = 0;
+    ForgetBrokenRules();
     Vantrel::GameHelper::ProcessCurrentLevelComplete();
     RewardChapterProgress();
     Stored::Save();

@@ -52,7 +52,7 @@ void ResetTallies() {
     Tallies::rewardedCoinsEarned = 0;
     Tallies::totallevelCoinsDeducted = 0;
     Tallies::reviveVideoWatched = 0;
-    Tallies::noOfRulesNotFollowed = 0;
+    GamePlayManager::ForgetBrokenRules();
     Tallies::gameOverByPedestrian = false;
     Tallies::gameOverByTrains = false;
     Tallies::isDoubleFine = false;

@@ -223,6 +223,8 @@ public:
     static PerLaunch<int> totallevelCoinsEarnedAfterAllBonus;
     static PerLaunch<int> interimDoubleCoinsEarned;
     static PerLaunch<int> rewardSystemCoinsEarned;
+    /// Rules broken in the level being played; it changes only through the level's `CountBrokenRule` and
+    /// `ForgetBrokenRules`, so that the stars and the end screen count what the rules reported.
     static PerLaunch<int> noOfRulesNotFollowed;
     static PerLaunch<bool> Level_win_lose;  ///< True for a win.
     static PerLaunch<bool> gameOverByPedestrian;

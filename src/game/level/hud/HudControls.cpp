@@ -150,7 +150,7 @@ void UIManager::JudgeSeatBelt(bool isAccelerator, bool isPressed) {
     } else if (isAccelerator && SelectedLevelNumber() == 1) {
         return ShowRewardPenaltyNotification(0, SeatBeltNotificationText.FormatValue(), true);
     }
-    ++*QelGameConstants::noOfRulesNotFollowed;
+    GamePlayManager::CountBrokenRule();
     ShowRewardPenaltyNotification(-QelGameConstants::PutSeatBeltCoinsPenalty, SeatBeltIndicatorText.FormatValue(),
                                   false);
 }

@@ -26,7 +26,7 @@ int RewardOf(Tariff tariff) {
 
 void ReportBrokenRule(const std::string& reason, Tariff tariff) {
     if (!UIManager::ui) return;
-    *QelGameConstants::noOfRulesNotFollowed += 1;
+    GamePlayManager::CountBrokenRule();
     ReportWarning(reason, tariff);
 }
 
