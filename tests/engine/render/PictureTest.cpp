@@ -55,8 +55,8 @@ TEST(PictureTest, APictureFileShownSmallIsPaintedNearTheSizeShown) {
         {{60, 60}, 96},     // With room to grow a quarter, in steps of 32 pixels.
         {{60, 20}, 96},     // Stretched: the longer side decides.
         {{230, 230}, 256},  // Nearly as large as its own texture, which it keeps.
-        {{900, 900}, 256},
-        {{0, 0}, 256},
+        {{900, 900}, 256},  // Larger than it.
+        {{0, 0}, 256},      // Not laid out yet.
     };
     for (const auto& [pixels, width] : cases) {
         SCOPED_TRACE(pixels.x);
