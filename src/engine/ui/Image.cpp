@@ -105,10 +105,9 @@ bool IsEmpty(const Rect& rect) { return !(rect.Size().x > 0 && rect.Size().y > 0
 
 /// The texture for the whole picture laid over `picture`, painted for its size on the screen when it lies flat on a
 /// screen canvas and isn't sliced. The size is that of the layout, without what an animation scales it by.
-unsigned ShownTexture(const Painter& painter, const Sprite& sprite, const Rect& picture) {
-    if (!sprite) return 0;
-    if (painter.InWorld() || sprite.border != Vec4{0}) return sprite.texture->GlName();
-    return sprite.TextureFor(picture.Size() * painter.CanvasScale())->GlName();
+TexturePtr ShownTexture(const Painter& painter, const Sprite& sprite, const Rect& picture) {
+    if (!sprite || painter.InWorld() || sprite.border != Vec4{0}) return sprite.texture;
+    return sprite.TextureFor(picture.Size() * painter.CanvasScale());
 }
 
 void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, const Brush& brush) {
@@ -156,7 +155,8 @@ void Image::Paint(Painter& painter, const Rect& rect) {
     if (shadowColor.a > 0) PaintShadow(painter, *this, shown);
 
     const Brush brush{picture, color, gradient, sprite.uv};
-    painter.UseTexture(ShownTexture(painter, sprite, picture));
+    painted = ShownTexture(painter, sprite, picture);
+    painter.UseTexture(painted ? painted->GlName() : 0);
     if (fillMethod == Fill::Radial && fillAmount < 1) {
         const float turns = Clamp01(fillAmount) * (fillReversed ? -1.f : 1.f);
         RoundedRect(shown, cornerRadius, painter.PixelSize()).FillSector(painter, brush, turns);
