@@ -133,8 +133,9 @@ std::optional<Pose> FindPlace(const ZColumns& body, const Bounds& bounds, Vec3 i
             Vec3 outwards = Normalized(Cross(points[4] - points[1], points[3] - points[2]));
             if (Dot(outwards, inwards) > 0) outwards = -outwards;
             if (Dot(outwards, -inwards) < 0.7f) continue;
-            const auto [low, high] =
-                std::ranges::minmax(points | std::views::transform([&](Vec3 point) { return Dot(point, outwards); }));
+            std::vector<float> depths;
+            for (Vec3 point : points) depths.push_back(Dot(point, outwards));
+            const auto [low, high] = std::ranges::minmax(depths);
             if (high - low > kFlatness) continue;
             const Vec3 back = points[0] + outwards * (high - Dot(points[0], outwards));
             return Pose{back + outwards * (kThickness / 2 + 0.003f), LookRotation(-outwards)};
