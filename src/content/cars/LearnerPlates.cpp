@@ -23,15 +23,49 @@ struct Hit {
     int slot = -1;
 };
 
-/// The nearest triangle of `mesh` that the ray meets from the front.
-Hit Cast(const MeshData& mesh, Vec3 origin, Vec3 direction) {
-    Hit nearest;
-    for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
-        const std::vector<std::uint32_t>& indices = mesh.slots[slot];
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec3 a = mesh.vertices[indices[i]].position;
-            const Vec3 ab = mesh.vertices[indices[i + 1]].position - a;
-            const Vec3 ac = mesh.vertices[indices[i + 2]].position - a;
+/// The triangles of a body filed by the cells of a grid across x and y that their outlines cover, so that a ray along
+/// z is tested only against the triangles of its own cell. Testing every triangle of a detailed body for each of the
+/// hundreds of rays that a search casts took most of a lesson's start.
+class ZColumns {
+public:
+    ZColumns(const MeshData& body, const Bounds& bounds)
+        : mesh(body),
+          corner{bounds.min.x, bounds.min.y},
+          columns(CellsAcross(bounds.Size().x)),
+          rows(CellsAcross(bounds.Size().y)),
+          cells(columns * rows) {
+        for (int slot = 0; slot < std::ssize(mesh.slots); ++slot) {
+            const std::vector<std::uint32_t>& indices = mesh.slots[slot];
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                Vec2 low{kInfinity}, high{-kInfinity};
+                for (std::size_t k = i; k < i + 3; ++k) {
+                    const Vec3 position = mesh.vertices[indices[k]].position;
+                    low = glm::min(low, Vec2{position});
+                    high = glm::max(high, Vec2{position});
+                }
+                // The margin keeps a ray that grazes an edge with the triangles on both sides of it.
+                const glm::ivec2 first = Cell(low - kMargin), last = Cell(high + kMargin);
+                for (int row = first.y; row <= last.y; ++row) {
+                    for (int column = first.x; column <= last.x; ++column) {
+                        cells[row * columns + column].push_back({slot, static_cast<std::uint32_t>(i)});
+                    }
+                }
+            }
+        }
+    }
+
+    /// The nearest triangle that a ray along z meets from the front; among equally near ones, the first in the mesh.
+    Hit Cast(Vec3 origin, Vec3 direction) const {
+        Hit nearest;
+        const Vec2 at{origin};
+        const Vec2 inside = (at - corner) / kCell;
+        if (inside.x < -1 || inside.y < -1 || inside.x > columns + 1 || inside.y > rows + 1) return nearest;
+        const glm::ivec2 cell = Cell(at);
+        for (const auto& [slot, first] : cells[cell.y * columns + cell.x]) {
+            const std::vector<std::uint32_t>& indices = mesh.slots[slot];
+            const Vec3 a = mesh.vertices[indices[first]].position;
+            const Vec3 ab = mesh.vertices[indices[first + 1]].position - a;
+            const Vec3 ac = mesh.vertices[indices[first + 2]].position - a;
             // Möller and Trumbore's test.
             const Vec3 p = Cross(direction, ac);
             const float determinant = Dot(ab, p);
@@ -46,15 +80,37 @@ Hit Cast(const MeshData& mesh, Vec3 origin, Vec3 direction) {
             if (Dot(normal, direction) > 0) normal = -normal;
             nearest = {distance, normal, slot};
         }
+        return nearest;
     }
-    return nearest;
-}
+
+private:
+    static constexpr float kCell = 0.05f;    ///< Metres.
+    static constexpr float kMargin = 1e-3f;  ///< Metres.
+
+    struct Triangle {
+        int slot;
+        std::uint32_t first;  ///< Its first index in the slot.
+    };
+
+    static int CellsAcross(float length) { return std::max(1, static_cast<int>(std::ceil(length / kCell))); }
+
+    glm::ivec2 Cell(Vec2 point) const {
+        const Vec2 inside = (point - corner) / kCell;
+        return {Clamp(static_cast<int>(std::floor(inside.x)), 0, columns - 1),
+                Clamp(static_cast<int>(std::floor(inside.y)), 0, rows - 1)};
+    }
+
+    const MeshData& mesh;
+    Vec2 corner;  ///< The low x and y of the body.
+    int columns, rows;
+    std::vector<std::vector<Triangle>> cells;  ///< Row by row.
+};
 
 bool IsPaint(const Hit& hit) { return hit.slot == CarModel::kPaintSlot || hit.slot == CarModel::kAccentSlot; }
 
 /// Where on the end of the body that `inwards` looks at a plate can lie: on paint and nearly flat, low on the
 /// driver's side if it can. In the body's frame, with the plate's z pointing into the body.
-std::optional<Pose> FindPlace(const MeshData& body, const Bounds& bounds, Vec3 inwards) {
+std::optional<Pose> FindPlace(const ZColumns& body, const Bounds& bounds, Vec3 inwards) {
     const float start = Dot(inwards, Vec3{0, 0, inwards.z > 0 ? bounds.min.z : bounds.max.z}) - 1;
     const float halfWidth = bounds.Extents().x;
     const float top = std::min(bounds.max.y - kSize, 2.2f);
@@ -68,7 +124,7 @@ std::optional<Pose> FindPlace(const MeshData& body, const Bounds& bounds, Vec3 i
             std::vector<Vec3> points;  // Middle, then the corners: bottom left, bottom right, top left, top right.
             for (Vec2 offset : {Vec2{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
                 const Vec3 from = Vec3{middle + offset * (kSize / 2), 0} + inwards * start;
-                hits.push_back(Cast(body, from, inwards));
+                hits.push_back(body.Cast(from, inwards));
                 points.push_back(from + inwards * hits.back().distance);
             }
             if (!std::ranges::all_of(hits, IsPaint)) continue;
@@ -77,8 +133,9 @@ std::optional<Pose> FindPlace(const MeshData& body, const Bounds& bounds, Vec3 i
             Vec3 outwards = Normalized(Cross(points[4] - points[1], points[3] - points[2]));
             if (Dot(outwards, inwards) > 0) outwards = -outwards;
             if (Dot(outwards, -inwards) < 0.7f) continue;
-            const auto [low, high] =
-                std::ranges::minmax(points | std::views::transform([&](Vec3 point) { return Dot(point, outwards); }));
+            std::vector<float> depths;
+            for (Vec3 point : points) depths.push_back(Dot(point, outwards));
+            const auto [low, high] = std::ranges::minmax(depths);
             if (high - low > kFlatness) continue;
             const Vec3 back = points[0] + outwards * (high - Dot(points[0], outwards));
             return Pose{back + outwards * (kThickness / 2 + 0.003f), LookRotation(-outwards)};
@@ -101,8 +158,8 @@ MeshPtr PlateMesh() {
 void Fit(Cars& car) {
     SceneObject& body = car.body->Owner();
     SceneObject& plates = body.AddChild("LearnerPlates");
-    const MeshData& shape = car.body->mesh->Data();
     const Bounds bounds = car.body->mesh->GetBounds();
+    const ZColumns shape(car.body->mesh->Data(), bounds);
     static const MeshPtr mesh = PlateMesh();
     for (const auto& [name, inwards] : {std::pair{"Tail", kForward}, {"Nose", -kForward}}) {
         const std::optional<Pose> place = FindPlace(shape, bounds, inwards);

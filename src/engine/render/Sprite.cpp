@@ -28,12 +28,32 @@ Sprite Sprite::Load(std::string_view path, Vec4 border, float density) {
     const int naturalWidth = Texture::FromSvgFile(file)->Width();
     Sprite sprite = Dense(Texture::FromSvgFile(file, DenseWidth(naturalWidth, density)), border, naturalWidth);
     sprite.name = path.substr(path.rfind('/') + 1);
+    sprite.file = file;
     return sprite;
 }
 
 Sprite Sprite::FromSvg(std::string document, Vec4 border, float density) {
     const int naturalWidth = Texture::FromSvg(document)->Width();
     return Dense(Texture::FromSvg(std::move(document), DenseWidth(naturalWidth, density)), border, naturalWidth);
+}
+
+TexturePtr Sprite::TextureFor(Vec2 pixels) const {
+    // Painting costs by the pixel: the controls of the driving screen, painted at twice the size shown, took a
+    // tenth of a second in the frame that first showed them. Room for a control that grows as it is pressed or
+    // flashes, and steps of whole blocks of pixels, keep the repaints to one or two sizes of each picture.
+    constexpr float kRoom = 1.25f;
+    constexpr int kStep = 32;
+    if (file.empty() || !texture || !(pixels.x > 0 && pixels.y > 0 && uv.Size().x > 0 && uv.Size().y > 0)) {
+        return texture;
+    }
+    const Vec2 whole = pixels / uv.Size() * kRoom;
+    const float across = std::max(whole.x, whole.y * texture->Width() / texture->Height());
+    if (!(across < texture->Width() - kStep)) return texture;
+    const int width = (static_cast<int>(std::ceil(across)) + kStep - 1) / kStep * kStep;
+    TexturePtr painted = Texture::FromSvgFile(file, width);
+    painted->repeat = texture->repeat;
+    painted->mipmaps = texture->mipmaps;
+    return painted;
 }
 
 Vec2 Sprite::Size() const {

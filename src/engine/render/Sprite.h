@@ -15,6 +15,7 @@ struct Sprite {
     Vec4 border;              ///< Left, bottom, right and top margins that a sliced image doesn't stretch, in units.
     float pixelsPerUnit = 1;  ///< Texture pixels to one interface unit.
     std::string name;
+    std::string file;  ///< The SVG asset that `Load` painted, which can be painted again at another size.
 
     Sprite() = default;
     Sprite(TexturePtr whole) : texture(std::move(whole)) {}
@@ -31,6 +32,9 @@ struct Sprite {
     }
     /// In interface units.
     Vec2 Size() const;
+    /// What to draw when the whole picture covers `pixels` of the screen: `texture`, or, for a picture loaded from a
+    /// file and shown much smaller than `texture`'s size, the file painted at about the size shown.
+    TexturePtr TextureFor(Vec2 pixels) const;
 };
 
 }  // namespace tarnhill

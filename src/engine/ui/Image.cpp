@@ -103,6 +103,13 @@ Rect FilledPart(const Image& image, const Rect& rect) {
 
 bool IsEmpty(const Rect& rect) { return !(rect.Size().x > 0 && rect.Size().y > 0); }
 
+/// The texture for the whole picture laid over `picture`, painted for its size on the screen when it lies flat on a
+/// screen canvas and isn't sliced. The size is that of the layout, without what an animation scales it by.
+TexturePtr ShownTexture(const Painter& painter, const Sprite& sprite, const Rect& picture) {
+    if (!sprite || painter.InWorld() || sprite.border != Vec4{0}) return sprite.texture;
+    return sprite.TextureFor(picture.Size() * painter.CanvasScale());
+}
+
 void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& rect, const Brush& brush) {
     const Vec2 low{sprite.border.x, sprite.border.y}, high{sprite.border.z, sprite.border.w};
     const Vec2 room = rect.Size() / glm::max(low + high, Vec2{0.001f});
@@ -148,7 +155,8 @@ void Image::Paint(Painter& painter, const Rect& rect) {
     if (shadowColor.a > 0) PaintShadow(painter, *this, shown);
 
     const Brush brush{picture, color, gradient, sprite.uv};
-    painter.UseTexture(sprite ? sprite.texture->GlName() : 0);
+    painted = ShownTexture(painter, sprite, picture);
+    painter.UseTexture(painted ? painted->GlName() : 0);
     if (fillMethod == Fill::Radial && fillAmount < 1) {
         const float turns = Clamp01(fillAmount) * (fillReversed ? -1.f : 1.f);
         RoundedRect(shown, cornerRadius, painter.PixelSize()).FillSector(painter, brush, turns);

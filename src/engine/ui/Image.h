@@ -31,6 +31,10 @@ public:
     float shadowBlur = 8;  ///< 0 gives a hard edge, such as a button's lip.
 
     void Paint(Painter& painter, const Rect& rect) override;
+
+private:
+    /// The sprite as painted for the size shown. Held while it is shown, so that it isn't freed as unused.
+    TexturePtr painted;
 };
 
 /// Shows a whole texture, such as a camera's or a downloaded picture. Without one it shows its plain colour.

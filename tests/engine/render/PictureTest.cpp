@@ -46,5 +46,35 @@ TEST(PictureTest, ASpriteKeepsItsDocumentsSizeAtAnyDensity) {
     EXPECT_THROW(Sprite::FromSvg("<svg></svg>"), AssetError);
 }
 
+TEST(PictureTest, APictureFileShownSmallIsPaintedNearTheSizeShown) {
+    Sprite sprite = Sprite::Load("hud/pause");
+    sprite.texture->mipmaps = false;
+    ASSERT_EQ(sprite.texture->Width(), 256);
+
+    const std::pair<Vec2, int> cases[] = {
+        {{60, 60}, 96},     // With room to grow a quarter, in steps of 32 pixels.
+        {{60, 20}, 96},     // Stretched: the longer side decides.
+        {{230, 230}, 256},  // Nearly as large as its own texture, which it keeps.
+        {{900, 900}, 256},  // Larger than it.
+        {{0, 0}, 256},      // Not laid out yet.
+    };
+    for (const auto& [pixels, width] : cases) {
+        SCOPED_TRACE(pixels.x);
+        EXPECT_EQ(sprite.TextureFor(pixels)->Width(), width);
+    }
+    const TexturePtr small = sprite.TextureFor({60, 60});
+    EXPECT_EQ(sprite.TextureFor({61, 59}), small) << "painted once for both";
+    EXPECT_EQ(small->Height(), 96);
+    EXPECT_FALSE(small->mipmaps);
+    const Color middle = sprite.texture->GetPixel(128, 128), smallMiddle = small->GetPixel(48, 48);
+    EXPECT_NEAR(middle.r, smallMiddle.r, 0.05f);
+    EXPECT_NEAR(middle.a, smallMiddle.a, 0.05f);
+
+    sprite.uv = {{0, 0}, {0.5f, 1}};  // The picture is twice the width of the part shown.
+    EXPECT_EQ(sprite.TextureFor({60, 60})->Width(), 160);
+    const Sprite document = Sprite::FromSvg("<svg viewBox='0 0 128 128'/>");
+    EXPECT_EQ(document.TextureFor({10, 10}), document.texture) << "nothing to paint it again from";
+}
+
 }  // namespace
 }  // namespace tarnhill

@@ -77,6 +77,18 @@ TEST_F(InterfaceTest, APictureHasFewerPixelsOnlyOnAScreenSmallerThanTheReference
     }
 }
 
+TEST_F(InterfaceTest, APictureShownSmallerThanItsTextureIsPaintedForItsSizeAndKeptWhileShown) {
+    auto& backdrop = AddBox(*canvas, {0, 0}, {640, 360}).Add<Image>();
+    backdrop.sprite = Sprite::Load("theme/town", {}, 1);
+    GetEngine().Draw();
+    // A large picture that nothing holds is freed at the next frame, to be painted again at the one after.
+    const std::weak_ptr<Texture> painted = backdrop.sprite.TextureFor({640, 360});
+    ASSERT_EQ(painted.lock()->Width(), 800);
+    ASSERT_GT(backdrop.sprite.texture->Width(), 800);
+    GetEngine().Draw();
+    EXPECT_FALSE(painted.expired());
+}
+
 TEST_F(InterfaceTest, AFittedRowFollowsItsActiveChildrenAtOnce) {
     SceneObject& row = AddBox(*canvas, {0, 0}, {0, 50});
     row.Add<HorizontalLayoutGroup>().spacing = 10;

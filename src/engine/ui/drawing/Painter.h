@@ -51,6 +51,7 @@ public:
     void Begin(const Context& element);
 
     float CanvasScale() const { return context.canvasScale; }
+    bool InWorld() const { return context.worldSpace; }
     /// The width of a screen pixel in the element's space.
     float PixelSize() const;
     /// Moves a height to the nearest edge between two rows of pixels.
