@@ -296,6 +296,9 @@ public:
     static std::string GetCarCategoryForGarage();
     /// The open garage listens to this.
     static Event<VehicleCategory>& OnCarCategoryChanged();
+    /// The player has earned the achievement of this id. The state can't reach the games service, so it raises this
+    /// and the services pass it on; the rooms above call the games service themselves.
+    static Event<const std::string&>& OnAchievementEarned();
 
     /// The selected level's place in the selected world, from 1.
     static int CurrentLevelNumber();

@@ -140,6 +140,18 @@ TEST_F(LosingTest, AFreeDriveLossCountsForNothing) {
     for (const char* button : {"NextLevel", "Replay", "Retry"}) EXPECT_EQ(Hands::ControlNamed(button), nullptr);
 }
 
+TEST_F(LosingTest, ThePromotionsDownloadOnlyOutsideALevel) {
+    Play(1);
+    QelWispcaching::wispLoaded = false;
+    // A scene added over the level, as the settings are.
+    Scenes::Load("Settings", LoadMode::Additive);
+    RunFor(5);
+    EXPECT_FALSE(*QelWispcaching::wispLoaded);
+    player.Open("Menu");
+    RunFor(5);
+    EXPECT_TRUE(*QelWispcaching::wispLoaded);
+}
+
 TEST_F(LosingTest, APromotionOpensOnlyAWebOrStoreLinkAndTakesTheBackKey) {
     QelGameConstants::WispFrequency = 1;
     RunFor(5);

@@ -17,7 +17,7 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/sequence/LevelDataManager.h"
-#include "game/menus/home/MenuBottomToggle.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
 #include "playtest/driver/TestDriver.h"

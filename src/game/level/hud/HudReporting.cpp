@@ -6,8 +6,8 @@
 #include "game/Wording.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
+#include "game/level/hud/LoadInstructorImage.h"
 #include "game/level/hud/UIManager.h"
-#include "game/menus/startup/Instructors.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

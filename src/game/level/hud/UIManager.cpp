@@ -8,7 +8,6 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/rules/CarTrigger.h"
-#include "game/menus/loading/LoadingScreens.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/services/feedback/FeedbackScript.h"
@@ -110,7 +109,7 @@ void UIManager::Pause() {
 
 void UIManager::OnAppPause(bool paused) {
     if (QelGameConstants::isWatchReviveVideo) return;
-    if (Scenes::FindComponent<LoadingTips>()) return Time::SetScale(1);
+    if (Scenes::IsLoaded("Loading")) return Time::SetScale(1);
     const GamePlayManager* level = GamePlayManager::gameManager;
     if (!paused || !level || !level->IsDriving() || Time::Scale() != 1) return;
     PauseLevel();

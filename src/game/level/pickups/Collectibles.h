@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/level/rules/CarTrigger.h"
 
 namespace tarnhill {
@@ -9,6 +10,9 @@ namespace tarnhill {
 /// A blueprint that can be taken once in each level that has it. The scene calls `CollectBluePrint` and hides it.
 class BlueprintCollector : public Component {
 public:
+    /// Raised for each blueprint taken; the challenges count it.
+    static Event<>& OnCollected();
+
     void CollectBluePrint();
 
 private:

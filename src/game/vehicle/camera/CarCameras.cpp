@@ -6,10 +6,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 
