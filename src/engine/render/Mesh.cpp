@@ -132,18 +132,18 @@ const Bounds& Mesh::GetBounds() const {
     return bounds;
 }
 
-GpuMesh& Mesh::Gpu() const {
+GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
     lastDrawn = Stream().frame;
     if (gpu && gpuVersion == version) return *gpu;
     const bool changesOften = gpu != nullptr;
     if (!gpu) gpu = std::make_unique<GpuMesh>();
     gpuVersion = version;
     if (!isStreamed || !build) {
-        gpu->Upload(Data(), changesOften);
+        gpu->Upload(Data(), changesOften, inAnyOrder);
         return *gpu;
     }
     const MeshData passing = build();
-    gpu->Upload(passing, false);
+    gpu->Upload(passing, false, inAnyOrder);
     streamedVertices = passing.vertices.size();
     Stream().vertices += streamedVertices;
     if (streamedVertices > 0) Stream().resident.push_back(this);

@@ -61,8 +61,11 @@ public:
     const Bounds& GetBounds() const;
     /// Changes with every edit.
     std::uint32_t Version() const { return version; }
-    /// The copy on the graphics card, made on first use.
-    GpuMesh& Gpu() const;
+    /// Says whether the triangles of a slot may be drawn in any order, as those of an opaque material may.
+    using OrderFreedom = std::function<bool(int slot)>;
+    /// The copy on the graphics card, made on first use. Triangles of slots that `inAnyOrder` frees are grouped by the
+    /// way that they face, so that a camera can skip those that turn away from it.
+    GpuMesh& Gpu(const OrderFreedom& inAnyOrder = nullptr) const;
 
 private:
     mutable MeshData data;

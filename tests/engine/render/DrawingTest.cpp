@@ -144,6 +144,18 @@ TEST_F(DrawingTest, LayersAreCulledByDistanceAndLargeMeshesPieceByPiece) {
     EXPECT_EQ(Seen({}), kRed);
 }
 
+TEST_F(DrawingTest, FacesTurnedAwayAreLeftOutUnlessTheirMaterialShowsBothSides) {
+    MeshBuilder boxes;
+    for (int i = 0; i < 100; ++i) boxes.Box({i % 10 * 2.f - 9, 0.5f, i / 10 * 2.f}, Vec3{1});
+    MeshRenderer& field = Add(boxes, Material::Unlit(kRed));
+    Add(MeshBuilder().Panel({0, 2, -3}, Vec2{1}, kForward), Material::Unlit(kGreen)).materials[0]->doubleSided = true;
+    EXPECT_EQ(Seen({1, 1, 0}), kRed);
+    EXPECT_EQ(Seen({0, 2, -3}), kGreen) << "its back shows";
+    EXPECT_LT(Graphics::LastFrame().triangles, 100 * 12 * 3 / 4) << "undersides and far sides stay out";
+    field.Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen({-1, 1, 0}), kRed) << "mirrored, as before";
+}
+
 TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
     lighting.sunColor = lighting.skyAmbient = lighting.groundAmbient = kBlack;
     AddFloor(Material::Lit(kGrey));

@@ -10,6 +10,15 @@
 namespace tarnhill {
 namespace {
 
+/// Whether `frame` only turns and moves, keeping sizes, angles and handedness.
+bool IsRigid(const Mat4& frame) {
+    constexpr float kTolerance = 1e-3f;
+    const Vec3 x(frame[0]), y(frame[1]), z(frame[2]);
+    const auto isUnit = [&](Vec3 axis) { return std::abs(Length(axis) - 1) < kTolerance; };
+    return isUnit(x) && isUnit(y) && isUnit(z) && std::abs(Dot(x, y)) < kTolerance &&
+           std::abs(Dot(y, z)) < kTolerance && std::abs(Dot(z, x)) < kTolerance && Dot(Cross(x, y), z) > 0;
+}
+
 int SortingRank(const Renderer& renderer) {
     constexpr int kOrdersPerLayer = 1 << 17;
     const int layer = renderer.sortingLayerName == "Background" ? -1 : renderer.sortingLayerName == "Foreground";
@@ -58,16 +67,20 @@ void CameraPass::Collect(Renderer& renderer, const Bounds& bounds) {
 }
 
 void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh, const Mat4& frame) {
-    const GpuMesh& gpu = mesh.Gpu();
+    const GpuMesh& gpu = GpuOf(mesh, renderer);
     const Mat4& keptFrame = frames.emplace_back(frame);
     const bool receivesShadows = renderer.receiveShadows && &list == &direct;
     // Only turning about the vertical keeps a wall a wall.
     const bool isUpright = Distance(Vec3(frame[1]), kUp) < 1e-3f && std::abs(Length(Vec3(frame[0])) - 1) < 1e-3f &&
                            std::abs(Length(Vec3(frame[2])) - 1) < 1e-3f;
+    // Pieces whose faces the graphics card would cull one by one go whole, before their corners are transformed.
+    const bool cullsBacks = !view.camera.orthographic && IsRigid(frame);
     for (const GpuMesh::Piece& piece : gpu.Pieces()) {
         const Material& material = MaterialOf(renderer, piece.slot);
         if (material.nightOnly && view.lighting.night <= 0) continue;
         if (material.IsBlended() && material.color.a <= 0) continue;
+        const bool showsBacks = material.doubleSided || material.billboard;
+        if (cullsBacks && !showsBacks && piece.FacesAwayFrom(view.eye, frame)) continue;
         const Bounds bounds = piece.bounds.Transformed(frame);
         const float nearest = view.DistanceTo(bounds);
         if (nearest >= view.Limit(renderer) || !IsVisible(bounds)) continue;

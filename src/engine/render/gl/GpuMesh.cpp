@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <numeric>
 #include <span>
 
 #include "engine/render/gl/FrameStatistics.h"
@@ -17,8 +18,36 @@ constexpr float kPieceSize = 20;
 constexpr std::size_t kPieceTriangles = 160;
 /// A face whose normal rises less than this stays dry and bare in any weather, as the surface shader has it.
 constexpr float kSteepestLevel = 0.4f;
+/// Faces that turn one way go into pieces of their own when there are at least this many, so that a camera behind
+/// them can skip the lot before their corners are transformed: the far sides of houses and cars, roofs seen from
+/// the street. Drawing a piece costs about as much as a few triangles.
+constexpr std::size_t kFacingTriangles = 12;
+/// A front counts as turned along an axis when its component along it is larger than this, so that each of the 26
+/// ways that it can turn holds fronts within about 35 degrees of one another.
+constexpr float kFacingComponent = 0.38f;
 
 using Triangle = std::array<std::uint32_t, 3>;
+
+/// Of the side from which the corners run clockwise, which the graphics card takes for the front; zero when the
+/// triangle has no area.
+Vec3 FrontOf(const std::vector<Vertex>& vertices, const Triangle& t) {
+    const Vec3 a = vertices[t[0]].position;
+    const Vec3 normal = Cross(vertices[t[1]].position - a, vertices[t[2]].position - a);
+    const float length = Length(normal);
+    return length > 1e-12f ? normal / length : Vec3{0};
+}
+
+/// One of 26 ways by the signs of the larger components of the front, or 26 for a triangle without area.
+int FacingClass(Vec3 front) {
+    if (front == Vec3{0}) return 26;
+    int kind = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int sign = front[axis] > kFacingComponent ? 2 : front[axis] < -kFacingComponent ? 0 : 1;
+        kind = kind * 3 + sign;
+    }
+    // The middle of the 3 × 3 × 3 grid, where no component is large, can't happen for a unit vector.
+    return kind > 13 ? kind - 1 : kind;
+}
 
 struct PackedVertex {
     Vec3 position;
@@ -53,6 +82,7 @@ void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offs
 struct Splitter {
     const std::vector<Vertex>& vertices;
     bool keepWhole;
+    bool turnsFreely = false;  ///< Whether the current slot's triangles may be grouped by the way that they face.
     std::vector<std::uint32_t> indices;
     std::vector<GpuMesh::Piece> pieces;
 
@@ -75,11 +105,65 @@ struct Splitter {
         if (levelCount < all.size()) Add(slot, all.subspan(levelCount), false);
     }
 
-    void Add(int slot, std::span<Triangle> triangles, bool holdsWeather) {
+    Bounds BoundsOf(std::span<const Triangle> triangles) const {
         Bounds bounds;
         for (const Triangle& triangle : triangles) {
             for (std::uint32_t corner : triangle) bounds.Include(vertices[corner].position);
         }
+        return bounds;
+    }
+
+    /// Faces that turn the same way go together, each way in its order; the few that turn some other way share a
+    /// piece of their own.
+    void AddByFacing(int slot, std::span<Triangle> triangles, bool holdsWeather) {
+        constexpr int kMixed = 26;
+        std::array<std::size_t, kMixed + 1> counts{};
+        std::vector<int> kinds;
+        kinds.reserve(triangles.size());
+        for (const Triangle& triangle : triangles)
+            ++counts[kinds.emplace_back(FacingClass(FrontOf(vertices, triangle)))];
+        for (int& kind : kinds) {
+            if (counts[kind] < kFacingTriangles) kind = kMixed;
+        }
+        std::vector<std::size_t> order(triangles.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return kinds[i]; });
+        const std::vector<Triangle> unsorted(triangles.begin(), triangles.end());
+        for (std::size_t i = 0; i < order.size(); ++i) triangles[i] = unsorted[order[i]];
+        for (std::size_t first = 0; first < order.size();) {
+            std::size_t end = first + 1;
+            while (end < order.size() && kinds[order[end]] == kinds[order[first]]) ++end;
+            AddPiece(slot, triangles.subspan(first, end - first), holdsWeather);
+            first = end;
+        }
+    }
+
+    /// The narrowest cone round the mean front that holds every front, with its apex behind every face.
+    void SetFacing(GpuMesh::Piece& piece, std::span<const Triangle> triangles) const {
+        // Fronts more than this far from the axis leave too narrow a cone to be worth testing.
+        constexpr float kWidestCosine = 0.1f;
+        Vec3 sum{0};
+        for (const Triangle& triangle : triangles) sum += FrontOf(vertices, triangle);
+        if (Length(sum) < 1e-6f) return;
+        const Vec3 axis = Normalized(sum);
+        const Vec3 center = piece.bounds.Center();
+        float nearest = 1, behind = 0;
+        for (const Triangle& triangle : triangles) {
+            const Vec3 front = FrontOf(vertices, triangle);
+            if (front == Vec3{0}) continue;  // Never drawn.
+            const float along = Dot(front, axis);
+            if (along < kWidestCosine) return;
+            nearest = std::min(nearest, along);
+            // How far back along the axis the apex must go to lie behind this face's plane.
+            behind = std::max(behind, Dot(front, center - vertices[triangle[0]].position) / along);
+        }
+        piece.apex = center - axis * behind;
+        piece.facing = axis;
+        piece.facingSpread = std::sqrt(std::max(0.f, 1 - nearest * nearest));
+    }
+
+    void Add(int slot, std::span<Triangle> triangles, bool holdsWeather) {
+        const Bounds bounds = BoundsOf(triangles);
         const int axis = bounds.Size().x > bounds.Size().z ? 0 : 2;
         if (!keepWhole && triangles.size() > kPieceTriangles && bounds.Size()[axis] > kPieceSize) {
             // A stable split keeps triangles that share vertices next to each other.
@@ -96,8 +180,15 @@ struct Splitter {
             Add(slot, triangles.subspan(lowerCount), holdsWeather);
             return;
         }
+        if (!turnsFreely) return AddPiece(slot, triangles, holdsWeather);
+        AddByFacing(slot, triangles, holdsWeather);
+    }
+
+    void AddPiece(int slot, std::span<const Triangle> triangles, bool holdsWeather) {
+        const Bounds bounds = BoundsOf(triangles);
         pieces.push_back(
             {slot, static_cast<int>(indices.size()), static_cast<int>(triangles.size() * 3), bounds, holdsWeather});
+        if (turnsFreely) SetFacing(pieces.back(), triangles);
         for (const Triangle& triangle : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
     }
 };
@@ -112,6 +203,27 @@ void FeedRasteriser(int triangles) {
 }
 
 }  // namespace
+
+bool GpuMesh::Piece::FacesAwayFrom(Vec3 eye, const Mat4& frame) const {
+    if (facingSpread >= 1) return false;
+    // Every face's plane has the apex on or behind it, and every front lies within 90 degrees less the cone's angle of
+    // its axis. An eye behind the apex, within that angle of the axis, is then behind every plane.
+    const Vec3 fromEye = Vec3(frame * Vec4(apex, 1)) - eye;
+    const float distance = Length(fromEye);
+    // A little to spare, for the rounding in the graphics card's own test of a face seen edge on.
+    constexpr float kMargin = 1e-3f;
+    return Dot(fromEye, glm::mat3(frame) * facing) > (facingSpread + kMargin) * distance + kMargin;
+}
+
+GpuMesh::Layout GpuMesh::Arrange(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {
+    Splitter splitter{data.vertices, changesOften};
+    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+        // Triangles drawn in another order cover one another otherwise where they are blended or lie in one plane.
+        splitter.turnsFreely = !changesOften && inAnyOrder && inAnyOrder(static_cast<int>(slot));
+        splitter.AddSlot(static_cast<int>(slot), data.slots[slot]);
+    }
+    return {std::move(splitter.indices), std::move(splitter.pieces)};
+}
 
 GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &vertexArray);
@@ -133,18 +245,16 @@ GpuMesh::~GpuMesh() {
     glDeleteBuffers(1, &indexBuffer);
 }
 
-void GpuMesh::Upload(const MeshData& data, bool changesOften) {
-    Splitter splitter{data.vertices, changesOften};
-    for (std::size_t slot = 0; slot < data.slots.size(); ++slot)
-        splitter.AddSlot(static_cast<int>(slot), data.slots[slot]);
-    pieces = std::move(splitter.pieces);
+void GpuMesh::Upload(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {
+    Layout layout = Arrange(data, changesOften, inAnyOrder);
+    pieces = std::move(layout.pieces);
 
     const GLenum usage = changesOften ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     const std::vector<PackedVertex> vertices = Pack(data.vertices);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(splitter.indices).size_bytes(), splitter.indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(layout.indices).size_bytes(), layout.indices.data(), usage);
 }
 
 void GpuMesh::Draw(int firstIndex, int indexCount) const {

@@ -17,7 +17,26 @@ public:
         Bounds bounds;
         /// Whether any of its faces is level enough to get wet or snowy; walls and undersides aren't.
         bool holdsWeather = true;
+        /// In mesh space: every face shows its back to an eye in the cone that opens from `apex` against `facing`, a
+        /// unit vector, with `facingSpread` the sine of the angle between the faces' fronts and the cone's side. 1 or
+        /// more when the faces turn too many ways for such a cone.
+        Vec3 apex{0};
+        Vec3 facing{0, 1, 0};
+        float facingSpread = 1;
+
+        /// Whether a camera at `eye` sees nothing but the backs of the faces, with the piece placed by `frame`, which
+        /// only turns and moves.
+        bool FacesAwayFrom(Vec3 eye, const Mat4& frame) const;
     };
+    /// The index buffer and its pieces.
+    struct Layout {
+        std::vector<std::uint32_t> indices;
+        std::vector<Piece> pieces;
+    };
+
+    /// Groups the triangles of each slot by place, unless the mesh changes often, and those of the slots that
+    /// `inAnyOrder` frees by the way that they face too.
+    static Layout Arrange(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder);
 
     GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
@@ -25,7 +44,7 @@ public:
     ~GpuMesh();
 
     /// A mesh that changes often keeps its order, as one piece for each slot.
-    void Upload(const MeshData& data, bool changesOften);
+    void Upload(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder = nullptr);
     const std::vector<Piece>& Pieces() const { return pieces; }
     void Draw(int firstIndex, int indexCount) const;
 

@@ -109,15 +109,29 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
         Mat4 frame;
         const Mesh* mesh = caster.renderer->Geometry(view.camera, frame);
         if (!mesh) continue;
-        const GpuMesh& gpu = (caster.renderer->shadowMesh ? *caster.renderer->shadowMesh : *mesh).Gpu();
+        const GpuMesh& gpu =
+            GpuOf(caster.renderer->shadowMesh ? *caster.renderer->shadowMesh : *mesh, *caster.renderer);
         glFrontFace(glm::determinant(frame) > 0 ? GL_CW : GL_CCW);
         program.Set("modelToClip", worldToClip * frame);
+        // Pieces that follow one another in the index buffer go in one call.
+        int runStart = 0, runEnd = 0;
+        bool runIsDoubleSided = false;
+        const auto drawRun = [&] {
+            if (runEnd == runStart) return;
+            runIsDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+            gpu.Draw(runStart, runEnd - runStart);
+        };
         for (const GpuMesh::Piece& piece : gpu.Pieces()) {
             const Material& material = MaterialOf(*caster.renderer, piece.slot);
             if (!CastsShadow(material) || !Covers(piece.bounds.Transformed(frame))) continue;
-            material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-            gpu.Draw(piece.firstIndex, piece.indexCount);
+            if (piece.firstIndex != runEnd || material.doubleSided != runIsDoubleSided) {
+                drawRun();
+                runStart = piece.firstIndex;
+                runIsDoubleSided = material.doubleSided;
+            }
+            runEnd = piece.firstIndex + piece.indexCount;
         }
+        drawRun();
     }
 }
 

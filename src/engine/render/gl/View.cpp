@@ -39,4 +39,11 @@ const Material& MaterialOf(const Renderer& renderer, int slot) {
     return slot < std::ssize(renderer.materials) && renderer.materials[slot] ? *renderer.materials[slot] : plain;
 }
 
+const GpuMesh& GpuOf(const Mesh& mesh, const Renderer& renderer) {
+    return mesh.Gpu([&renderer](int slot) {
+        const Material& material = MaterialOf(renderer, slot);
+        return !material.IsBlended() && material.decalLayer == 0 && material.depthTest;
+    });
+}
+
 }  // namespace tarnhill

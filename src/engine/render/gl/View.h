@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GpuMesh.h"
 
 namespace tarnhill {
 
@@ -38,5 +39,8 @@ struct View {
 
 /// The material of a slot, or a plain one.
 const Material& MaterialOf(const Renderer& renderer, int slot);
+/// The mesh on the graphics card, with its triangles grouped by the way that they face wherever the renderer's
+/// materials allow it.
+const GpuMesh& GpuOf(const Mesh& mesh, const Renderer& renderer);
 
 }  // namespace tarnhill

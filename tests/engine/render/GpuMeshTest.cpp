@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/gl/GpuMesh.h"
+
+namespace tarnhill {
+namespace {
+
+/// Houses, posts, a dome and a car-like lump in several slots, some of them turned.
+MeshData Street() {
+    MeshBuilder street;
+    for (int i = 0; i < 6; ++i) {
+        const Mat4 turn = Compose({i * 9.f - 20, 0, 4}, Euler(0, i * 17.f, 0));
+        street.Append(MeshBuilder().Block({}, {6, 8 + i, 7}, {0.8f, 0.7f}).Take(), turn);
+        street.Append(MeshBuilder().Cylinder({2, 0, -5}, {2, 4, -5}, 0.2f).Take(), turn);
+    }
+    street.Slot(1).Sphere({0, 2, 30}, {5, 3, 5}, 14);
+    street.Slot(2).BevelledBox({8, 1, -8}, {2, 1.4f, 4.5f}, 0.3f);
+    street.Slot(2).Panel({0, 0, 0}, {60, 60}, kUp);
+    return street.Take();
+}
+
+bool ShowsOnlyBacks(const MeshData& data, const std::vector<std::uint32_t>& indices, const GpuMesh::Piece& piece,
+                    const Mat4& frame, Vec3 eye) {
+    for (int i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; i += 3) {
+        const auto corner = [&](int k) { return Vec3(frame * Vec4(data.vertices[indices[i + k]].position, 1)); };
+        const Vec3 a = corner(0);
+        // The graphics card draws the side from which the corners run clockwise.
+        if (Dot(Cross(corner(1) - a, corner(2) - a), a - eye) <= 0) return false;
+    }
+    return true;
+}
+
+TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
+    const MeshData street = Street();
+    const GpuMesh::Layout layout = GpuMesh::Arrange(street, false, [](int) { return true; });
+    int triangles = 0;
+    for (const GpuMesh::Piece& piece : layout.pieces) triangles += piece.indexCount / 3;
+    EXPECT_EQ(triangles, street.TriangleCount()) << "every triangle stays, once";
+
+    for (const Mat4& frame : {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5))}) {
+        int skipped = 0, behind = 0;
+        for (int i = 0; i < 400; ++i) {
+            // Eyes near and far, all round and from above and below.
+            const float distance = 2.f + static_cast<float>(i % 9) * static_cast<float>(i % 9) * 2;
+            const Vec3 eye = Vec3(frame[3]) + Euler(std::sin(i * 0.37f) * 80, i * 23.f, 0) * kForward * distance;
+            for (const GpuMesh::Piece& piece : layout.pieces) {
+                const bool skips = piece.FacesAwayFrom(eye, frame);
+                const bool onlyBacks = ShowsOnlyBacks(street, layout.indices, piece, frame, eye);
+                ASSERT_TRUE(!skips || onlyBacks) << "a face that shows would be lost";
+                skipped += skips ? piece.indexCount : 0;
+                behind += onlyBacks ? piece.indexCount : 0;
+            }
+        }
+        EXPECT_GT(skipped, behind * 0.6) << "most of what shows only its back is skipped";
+    }
+}
+
+std::vector<std::uint32_t> IndicesOfSlot(const GpuMesh::Layout& layout, int slot) {
+    std::vector<std::uint32_t> indices;
+    for (const GpuMesh::Piece& piece : layout.pieces) {
+        if (piece.slot == slot)
+            indices.insert(indices.end(), layout.indices.begin() + piece.firstIndex,
+                           layout.indices.begin() + piece.firstIndex + piece.indexCount);
+    }
+    return indices;
+}
+
+TEST(GpuMeshTest, TrianglesKeepTheirOrderWhereItCountsAndAreNeverSkippedThere) {
+    const MeshData street = Street();
+    const Vec3 below{0, -50, 0};  // Where the undersides face.
+    const GpuMesh::Layout changing = GpuMesh::Arrange(street, true, [](int) { return true; });
+    ASSERT_EQ(changing.pieces.size(), 3u) << "a mesh that changes often: a piece for each slot";
+    for (const GpuMesh::Piece& piece : changing.pieces) EXPECT_FALSE(piece.FacesAwayFrom(below, Mat4{1}));
+
+    // As a blended slot needs: drawn in another order, overlapping triangles would cover one another otherwise.
+    const GpuMesh::Layout placed = GpuMesh::Arrange(street, false, nullptr);
+    const GpuMesh::Layout partly = GpuMesh::Arrange(street, false, [](int slot) { return slot != 1; });
+    EXPECT_EQ(IndicesOfSlot(partly, 1), IndicesOfSlot(placed, 1));
+    EXPECT_NE(IndicesOfSlot(partly, 0), IndicesOfSlot(placed, 0));
+    for (const GpuMesh::Piece& piece : partly.pieces) {
+        EXPECT_TRUE(piece.slot != 1 || !piece.FacesAwayFrom(below, Mat4{1}));
+    }
+}
+
+}  // namespace
+}  // namespace tarnhill
