@@ -24,8 +24,8 @@
 #include "content/tools/ToolScenes.h"
 #include "content/traffic/Walkers.h"
 #include "engine/device/Device.h"
-#include "game/FrameworkHooks.h"
 #include "game/Layers.h"
+#include "game/menus/navigation/FrameworkHooks.h"
 
 namespace tarnhill {
 namespace {

@@ -19,7 +19,7 @@ void WriteVerdict(bool good, std::string_view words, std::string_view subject) {
 void HideTraffic() { SetShown(Scenes::Find("TrafficCarsContainer"), false); }
 
 void EndLevel() {
-    if (GamePlayManager* level = GamePlayManager::gameManager) level->currentGameState = AllGameStates::GAMEWIN;
+    if (GamePlayManager* level = GamePlayManager::gameManager) level->PayWinNextFrame();
     QelGameConstants::Level_win_lose = true;
     Scenes::Load("GameOver");
 }

@@ -8,8 +8,7 @@
 #include "game/level/GameData.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
-#include "game/level/sequence/Chapters.h"
-#include "game/menus/home/MenuBottomToggle.h"
+#include "game/state/Chapters.h"
 #include "game/state/GameConstants.h"
 #include "game/state/QelGameConstants.h"
 #include "playtest/driver/Hands.h"
@@ -55,7 +54,7 @@ void DriveWithOtherControls(ScriptedPlayer& player) {
 
 void OfferRevive(ScriptedPlayer& player) {
     Driving(1)(player);
-    GamePlayManager::gameManager->currentGameState = AllGameStates::GAMELOSE;
+    GamePlayManager::gameManager->LoseTheGame();
 }
 
 void EndWonLevel(ScriptedPlayer& player) {

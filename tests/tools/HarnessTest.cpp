@@ -4,9 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/level/parking/MainParker.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/effects/SceneryEffects.h"
 #include "playtest/ScreenSetups.h"
 

@@ -2,7 +2,7 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/Platform.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "playtest/ScreenSetups.h"

@@ -12,13 +12,12 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "game/challenges/GameEventsManager.h"
-#include "game/garage/catalogue/AvatarDynamicData.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/gifts/RewardSystem.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/Attribution.h"
 #include "game/services/analytics/FirebaseHelper.h"
+#include "game/services/analytics/StateReports.h"
 #include "game/services/packages/DeleteOldCars.h"
 #include "game/services/packages/LevelPackManager.h"
 #include "game/services/promotion/DynamicAlsoPlay.h"
@@ -34,6 +33,8 @@
 #include "game/state/GameConstants.h"
 #include "game/state/MainController.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/AvatarDynamicData.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 namespace {
@@ -92,6 +93,7 @@ void AddDownloadedContent(Scene& scene) {
 
 void AddOnlineServices(Scene& scene) {
     AddService<QelAdHelper>(scene, "Adverts");
+    AddService<StateReports>(scene, "StateReports");
     AddService<QelDynamic>(scene, "InitData");
     AddService<QelFirebaseRemoteConfig>(scene, "RemoteSettings");
     AddService<QelAppsFlyer>(scene, "Attribution").Owner().Add<QelFBActivateApp>();

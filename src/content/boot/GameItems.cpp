@@ -7,7 +7,7 @@
 #include "content/levels/LevelFile.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

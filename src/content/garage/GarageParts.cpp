@@ -4,8 +4,8 @@
 
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill::GarageParts {
 

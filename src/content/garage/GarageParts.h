@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/theme/Theme.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 /// What the garage, the shop and the deals have in common.
 namespace tarnhill::GarageParts {

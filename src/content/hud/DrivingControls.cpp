@@ -15,7 +15,7 @@
 #include "game/level/hud/HudWidgets.h"
 #include "game/level/hud/NightTutorial.h"
 #include "game/level/hud/UIManager.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/state/Chapters.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/controls/Blinkers.h"
 #include "game/vehicle/controls/DrivingButtons.h"

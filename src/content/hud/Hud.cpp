@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/level/guidance/Pointers.h"
 #include "game/level/hud/HudWidgets.h"
+#include "game/level/hud/LoadInstructorImage.h"
 #include "game/level/hud/UIManager.h"
-#include "game/menus/startup/Instructors.h"
 #include "game/services/adverts/BannerComponents.h"
 
 namespace tarnhill {

@@ -7,8 +7,8 @@
 #include "content/theme/Motion.h"
 #include "engine/core/Strings.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/menus/lessons/TarnhillDifficultyButton.h"
+#include "game/state/Chapters.h"
 #include "game/state/GameConstants.h"
 
 namespace tarnhill {

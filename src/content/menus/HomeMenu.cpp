@@ -6,12 +6,12 @@
 #include "engine/input/BackKeyCapture.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
+#include "game/menus/home/CalculateXP.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/menus/home/MenuHelpers.h"
 #include "game/menus/interim/InterimScreenXPManager.h"
 #include "game/menus/startup/StartupPopups.h"
 #include "game/services/tables/LoadDynamicData.h"
-#include "game/state/CalculateXP.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

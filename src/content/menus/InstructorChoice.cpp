@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "game/level/hud/LoadInstructorImage.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

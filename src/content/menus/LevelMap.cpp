@@ -12,9 +12,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/OxaLevelButton.h"
 #include "game/menus/lessons/TarnhillDifficultyButton.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

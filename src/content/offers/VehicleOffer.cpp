@@ -7,15 +7,15 @@
 #include "content/theme/Motion.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/GameManager.h"
-#include "game/garage/catalogue/CarProperties.h"
 #include "game/garage/widgets/InstantiateVehicle.h"
 #include "game/level/LentCar.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/offers/ShowVehiclePopUp.h"
 #include "game/menus/shop/Spending.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

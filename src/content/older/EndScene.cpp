@@ -4,8 +4,8 @@
 #include "engine/device/Device.h"
 #include "framework/core/GameHelper.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "game/level/end/GameOverHandler.h"
 #include "game/level/sequence/LevelDataManager.h"
+#include "game/menus/older/GameOverHandler.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill::OlderParts {

@@ -3,11 +3,11 @@
 #include "content/theme/Controls.h"
 #include "engine/animation/Animator.h"
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelChoice.h"
 #include "game/menus/older/LevelButtons.h"
 #include "game/menus/older/LevelSelect.h"
 #include "game/menus/older/ListWidgets.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill::OlderParts {

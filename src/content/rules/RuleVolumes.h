@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/city/RoadNetwork.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 /// What the city's rules and the levels' features make their trigger volumes with.
 namespace tarnhill {

@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/challenges/GameEventsManager.h"
-#include "game/garage/catalogue/CarProperties.h"
 #include "game/gifts/RewardSystem.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 namespace {

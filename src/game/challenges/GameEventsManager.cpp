@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/net/Web.h"
-#include "game/services/tables/TableDocument.h"
+#include "game/level/DistanceCalculator.h"
+#include "game/level/pickups/Collectibles.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ServiceSettings.h"
 #include "game/state/SingleInstance.h"
 #include "game/state/StoredArray.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {
@@ -107,7 +109,13 @@ void Count(GameEvent* challenge, GameEventType eventType, int value) {
 
 }  // namespace
 
-void GameEventsManager::OnCreate() { ClaimInstance(instance, *this); }
+void GameEventsManager::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    DistanceCalculator::OnLevelDistance().Subscribe(this, [](double distance) {
+        Report(GameEventType::Distance, static_cast<int>(distance * GameEvent::kDistanceScale));
+    });
+    BlueprintCollector::OnCollected().Subscribe(this, [] { Report(GameEventType::Blueprints, 1); });
+}
 
 void GameEventsManager::LoadEventData() {
     LoadEventDataOffline();

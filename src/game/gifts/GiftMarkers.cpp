@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gifts/RewardSystem.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/level/sequence/ChapterEntry.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

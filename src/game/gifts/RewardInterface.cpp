@@ -10,7 +10,7 @@
 #include "framework/ui/dialogs/DialogManager.h"
 #include "game/gifts/CoinShower.h"
 #include "game/gifts/RewardSystem.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/level/sequence/ChapterEntry.h"
 #include "game/menus/home/MenuBottomToggle.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"

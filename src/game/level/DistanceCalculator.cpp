@@ -1,18 +1,21 @@
 #include "game/level/DistanceCalculator.h"
 
 #include "framework/core/GameManager.h"
-#include "game/challenges/GameEventsManager.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
 namespace {
+
+PerLaunch<Event<double>> levelDistance;
 
 Vantrel::Player& Driver() { return *Vantrel::GameManager::Instance()->Player(); }
 
 Vantrel::Counter& Odometer() { return *Driver().GetCounter("DistanceDriven"); }
 
 }  // namespace
+
+Event<double>& DistanceCalculator::OnLevelDistance() { return levelDistance; }
 
 void DistanceCalculator::OnStart() {
     distanceDriven = startDistance = Odometer().FloatAmountSaved();
@@ -31,8 +34,7 @@ void DistanceCalculator::OnDisable() {
     if (!measuring) return;
     Odometer().SetFloatAmount(static_cast<float>(distanceDriven));
     Driver().UpdatePlayerPrefs();
-    GameEventsManager::Report(GameEventType::Distance,
-                              static_cast<int>((distanceDriven - startDistance) * GameEvent::kDistanceScale));
+    levelDistance->Raise(distanceDriven - startDistance);
 }
 
 }  // namespace tarnhill

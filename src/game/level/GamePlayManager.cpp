@@ -147,7 +147,7 @@ void GamePlayManager::LoseExtremeLevel() {
     }
     if (AudioSource* engine = myCar ? myCar->Sibling<AudioSource>() : nullptr) engine->SetEnabled(false);
     SetShown(Scenes::Find("Rate us Button"), false);
-    QelGameConstants::noOfRulesNotFollowed = 0;
+    ForgetBrokenRules();
     EndAsLost();
     currentGameState = AllGameStates::OTHER;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/core/Template.h"
+#include "game/vehicle/DrivingLevel.h"
 
 namespace tarnhill {
 
@@ -32,8 +33,9 @@ enum class AllGameStates {
 
 /// The hub of a running level, on the level scene's object "Game Manager": it holds the player's car, its health,
 /// the route of spots and the level's state. The bodies are split by job: the state machine, `LevelStart.cpp`,
-/// `LevelRoute.cpp` and `LevelScoring.cpp`.
-class GamePlayManager : public Component {
+/// `LevelRoute.cpp`, `LevelScoring.cpp` and `LevelHealth.cpp`. Health and the state change only through the named
+/// operations under "Health and the state", so that rules, the HUD and the car's events can't reach past them.
+class GamePlayManager : public DrivingLevel {
 public:
     static inline Ref<GamePlayManager> gameManager;
     /// These two keep the last level's outcome until the next one starts.
@@ -61,9 +63,6 @@ public:
 
     // Run state -------------------------------------------------------------------------------------------------
 
-    AllGameStates currentGameState = AllGameStates::WAITING;
-    int maxDamage = 3;      ///< The car's full health.
-    int currentDamage = 5;  ///< Health left.
     /// All three are absent while a downloaded car is still loading.
     Ref<VehicleControl> myCar;
     Ref<Cars> curCar;
@@ -81,16 +80,54 @@ public:
     int timeToStartGame = 0;  ///< Whole seconds from the scene's load to the start of play.
     int starCollectedInFreeDrive = 0;
     int totalFreeDriveCoinsEarned = 0;
-    bool ignoredRule = false;
-    bool gotHitwithAi = false;
     bool addedNewHud = false;  ///< A start-screen HUD has handed over to the HUD scene.
 
     /// The instance of `ArrowCam`; absent in free drive.
-    SceneObject* Arrow() const { return _arrow; }
+    SceneObject* Arrow() const override { return _arrow; }
     bool isFreeMode() const;
     /// The selected level's place in its chapter, from 1.
     int CurrentLevelNumber() const;
-    bool IsDriving() const { return currentGameState == AllGameStates::INGAME; }
+    bool IsDriving() const override { return currentGameState == AllGameStates::INGAME; }
+
+    // What the cars read (DrivingLevel) -------------------------------------------------------------------------
+
+    VehicleControl* DrivenCar() const override { return myCar; }
+    bool IsOver() const override { return *gameOver; }
+    /// The spot at `currentParkingNumber`, if there is one.
+    const SceneObject* LastParkedSpot() const override;
+    bool HasHud() const override;
+    bool IsEngineStarted() const override;
+
+    // Health and the state --------------------------------------------------------------------------------------
+
+    AllGameStates CurrentGameState() const { return currentGameState; }
+    int CurrentDamage() const { return currentDamage; }
+    int MaxDamage() const { return maxDamage; }
+    bool IgnoredRule() const { return ignoredRule; }
+    bool GotHitwithAi() const { return gotHitwithAi; }
+
+    /// Play starts, or goes on after the revive video: the state becomes `INGAME`.
+    void StartDriving();
+    /// The state becomes `GAMELOSE`, which the next frame carries out: a revive offer, or the end of the level.
+    void LoseTheGame();
+    /// The state becomes `GAMEWIN`, and the next frame pays the win. Unlike `WinTheGame` it records no win for the
+    /// end screen, which the caller loads.
+    void PayWinNextFrame();
+    /// Takes `points` of health. It may fall below 0; only `LoseWhenHealthGone` judges it.
+    void TakeDamage(int points);
+    void TakeAllHealth();
+    /// Loses the level when the health is gone, unless the revive switch is on; true when it did.
+    bool LoseWhenHealthGone();
+    /// Notes that a rule was ignored; the car's next contact clears it.
+    void NoteIgnoredRule();
+
+    // The rule counts -------------------------------------------------------------------------------------------
+
+    /// Counts one broken rule against the level being played. Static, as the count is the launch's tally
+    /// (`QelGameConstants::noOfRulesNotFollowed`) and the rules report while any HUD is up.
+    static void CountBrokenRule();
+    /// The count of broken rules starts again: at the level's start, and when it is left, restarted or paid.
+    static void ForgetBrokenRules();
 
     // The route -------------------------------------------------------------------------------------------------
 
@@ -180,6 +217,17 @@ private:
     void PayWin();
     void RewardChapterProgress() const;
 
+    /// Subscribes to what the cars and the traffic tell the level.
+    void HearTheCar();
+    void TakeFatalHit(SceneObject& car);
+    void WarnAfterFreeCrash();
+    void CountCrash(const SceneObject& other);
+
+    AllGameStates currentGameState = AllGameStates::WAITING;
+    int maxDamage = 3;      ///< The car's full health.
+    int currentDamage = 5;  ///< Health left.
+    bool ignoredRule = false;
+    bool gotHitwithAi = false;
     Ref<SceneObject> _arrow;
     int successCount = 0;    ///< Spots parked so far in a relay level.
     bool isLeaving = false;  ///< The level-end screen has been asked for.

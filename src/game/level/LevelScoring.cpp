@@ -5,11 +5,11 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/UIManager.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/services/games/GameServicesHelper.h"
 #include "game/services/tables/LevelTable.h"
+#include "game/state/Chapters.h"
 #include "game/state/DateMaster.h"
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
@@ -53,6 +53,10 @@ void OpenNextDifficultyIfComplete(TARNHILLDIFFICULTY difficulty) {
 
 }  // namespace
 
+void GamePlayManager::CountBrokenRule() { ++*Qel::noOfRulesNotFollowed; }
+
+void GamePlayManager::ForgetBrokenRules() { Qel::noOfRulesNotFollowed = 0; }
+
 int GamePlayManager::StarCalculatorBasedOnRulesFollowed() const {
     if (totalNoOfRules < 1) return 2;
     if (CurrentLevelNumber() <= kLevelsWithFullMarks) return 3;
@@ -81,7 +85,7 @@ void GamePlayManager::PayWin() {
         hud->HideNotificationPanel();
         hud->HideOnScreenUI();
     }
-    Qel::noOfRulesNotFollowed = 0;
+    ForgetBrokenRules();
     Vantrel::GameHelper::ProcessCurrentLevelComplete();
     RewardChapterProgress();
     Stored::Save();

@@ -6,8 +6,6 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/GameManager.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/garage/catalogue/CarProperties.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LentCar.h"
 #include "game/level/LevelSupport.h"
@@ -16,18 +14,21 @@
 #include "game/level/guidance/Pointers.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/relay/TimeTrail.h"
-#include "game/level/sequence/Chapters.h"
-#include "game/menus/interim/InterimScreenXPManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/services/packages/LevelPackManager.h"
+#include "game/services/promotion/QelWispcaching.h"
 #include "game/services/tables/LevelTable.h"
 #include "game/state/AudioManager.h"
+#include "game/state/Chapters.h"
+#include "game/state/Experience.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/Setting.h"
+#include "game/state/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/CarProperties.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 
@@ -51,7 +52,7 @@ void ResetTallies() {
     Tallies::rewardedCoinsEarned = 0;
     Tallies::totallevelCoinsDeducted = 0;
     Tallies::reviveVideoWatched = 0;
-    Tallies::noOfRulesNotFollowed = 0;
+    GamePlayManager::ForgetBrokenRules();
     Tallies::gameOverByPedestrian = false;
     Tallies::gameOverByTrains = false;
     Tallies::isDoubleFine = false;
@@ -82,6 +83,9 @@ void StartMusic() {
 
 void GamePlayManager::OnCreate() {
     gameManager = this;
+    current = this;
+    HearTheCar();
+    QelWispcaching::HoldDuring(*this);
     gameOver = false;
     Time::SetTargetFrameRate(kFrameRate);
     ResetTallies();
@@ -158,7 +162,7 @@ void GamePlayManager::OnStart() {
 void GamePlayManager::LogStart() const {
     QelFirebaseHelper::LogLastPlayed("start_level");
     QelFirebaseHelper::LogParameters("start_level", {{"opening_coin_balance", ScoreManager::GetCoinBalance()},
-                                                     {"opening_xp_balance", *InterimScreenXPManager::xpLevelAnalytics},
+                                                     {"opening_xp_balance", *Experience::xpLevelAnalytics},
                                                      {"avatar_name", *QelGameConstants::CurrentAvatar},
                                                      {"source", *QelGameConstants::levelFromSource}});
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

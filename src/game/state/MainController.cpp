@@ -4,8 +4,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/render/RenderSettings.h"
-#include "game/services/adverts/QelAdHelper.h"
-#include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/DateMaster.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
@@ -19,6 +17,8 @@ using Q = QelGameConstants;
 constexpr int kLowQuality = 6;
 constexpr Setting<bool> kHasPlayedBefore{"YouAreOld", false};
 constexpr Setting<bool> kHasDefaultCar{"UnlockOlderCar", false};
+
+PerLaunch<Event<const LaunchFacts&>> launched;
 
 void RecordScreen() {
     if (Screen::Aspect() >= 2) Q::isPhoneX = true;
@@ -34,29 +34,16 @@ void GrantDefaults() {
     }
 }
 
-void ReportLaunch() {
-    QelFirebaseHelper::LogFireBaseEvent("app_open");
-    QelFirebaseHelper::LogFireBaseEvent("internet", "Action", Device::IsReachable() ? "1" : "0", false);
-    QelFirebaseHelper::LogFireBaseEvent("session_count", "Count", *Q::SessionCounter, false);
-    QelFirebaseHelper::UserProperty("session_count", std::to_string(*Q::SessionCounter));
-    QelFirebaseHelper::UserProperty("total_coins_balance", std::to_string(ScoreManager::GetCoinBalance()));
-    QelFirebaseHelper::UserProperty("advertising_id", QelAdHelper::instance->advertisingID);
-}
-
-void CountPlayDay() {
-    const double daysAway = DateMaster::instance->ConsecutiveDays();
-    if (daysAway == 1) {
-        ++Q::ConsecutiveDay;
-        QelFirebaseHelper::UserProperty("consec_days_played", std::to_string(*Q::ConsecutiveDay));
-    } else if (daysAway > 1) {
-        QelFirebaseHelper::UserProperty("days_since_lastplay", std::to_string(*Q::ConsecutiveDay));
-        Q::ConsecutiveDay = 0;
-    }
+void CountPlayDay(LaunchFacts& facts) {
+    facts.daysAway = DateMaster::instance->ConsecutiveDays();
+    if (facts.daysAway == 1) ++Q::ConsecutiveDay;
+    facts.consecutiveDays = *Q::ConsecutiveDay;
+    if (facts.daysAway > 1) Q::ConsecutiveDay = 0;
     Stored::Write(StoredDate::kLastPlayDay, StoredDate::Encode(Calendar::Now().Date()));
 }
 
-void WelcomePlayer() {
-    const bool isNew = !kHasPlayedBefore;
+void WelcomePlayer(LaunchFacts& facts) {
+    const bool isNew = facts.isNewUser = !kHasPlayedBefore;
     if (isNew) {
         if (!Device::IsReachable()) Stored::Write(Q::KEY_COINBALANCE, Q::DefaultCoinBalance);
     } else if (!kHasDefaultCar) {
@@ -65,10 +52,11 @@ void WelcomePlayer() {
     }
     kHasPlayedBefore = true;
     kHasDefaultCar = true;
-    QelFirebaseHelper::LogFireBaseEvent("users", "usertype", isNew ? "new_user" : "old_user", false);
 }
 
 }  // namespace
+
+Event<const LaunchFacts&>& MainController::OnLaunch() { return launched; }
 
 void MainController::OnCreate() {
     RenderSettings::Get().qualityLevel = kLowQuality + Q::QLevel();
@@ -82,9 +70,10 @@ void MainController::Initialise() {
     RecordScreen();
     Time::SetTargetFrameRate(30);
     GrantDefaults();
-    ReportLaunch();
-    CountPlayDay();
-    WelcomePlayer();
+    LaunchFacts facts{.coinBalance = ScoreManager::GetCoinBalance()};
+    CountPlayDay(facts);
+    WelcomePlayer(facts);
+    launched->Raise(facts);
     Log::Debug("totalStarCount {}", *Q::totalStarCount);
 }
 

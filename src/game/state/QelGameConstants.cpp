@@ -4,9 +4,8 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "framework/core/GameManager.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/services/games/GameServicesHelper.h"
 #include "game/state/ServiceSettings.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 namespace {
@@ -24,6 +23,7 @@ constexpr Setting<std::string> kAvatar{"CurrentAvatar", Q::DefaultAvatar1};
 constexpr Setting<std::string> kCarCategory{"CurrentCarCategory", "SUV"};
 
 PerLaunch<Event<VehicleCategory>> carCategoryChanged;
+PerLaunch<Event<const std::string&>> achievementEarned;
 PerLaunch<std::optional<std::string>> levelEndPromotions;
 PerLaunch<std::string> moreGames;
 
@@ -42,7 +42,7 @@ void SetXpLevel(const int& level) {
         player->UpdatePlayerPrefs();
         player->Variables.GetString("SkillLevel")->Value = NameOf(Q::SkillLevelOf(level));
     }
-    if (level == kXpLevelOfAchievement) GameServicesHelper::UnlockAchievements(Q::ACH_Experience_gained);
+    if (level == kXpLevelOfAchievement) achievementEarned->Raise(Q::ACH_Experience_gained);
     kXpLevel = level;
 }
 
@@ -154,6 +154,7 @@ std::string Q::GetCarCategoryForGarage() {
 }
 
 Event<VehicleCategory>& Q::OnCarCategoryChanged() { return carCategoryChanged; }
+Event<const std::string&>& Q::OnAchievementEarned() { return achievementEarned; }
 
 int Q::CurrentLevelNumber() {
     const Vantrel::World* world = SelectedWorld();

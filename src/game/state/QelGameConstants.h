@@ -223,6 +223,8 @@ public:
     static PerLaunch<int> totallevelCoinsEarnedAfterAllBonus;
     static PerLaunch<int> interimDoubleCoinsEarned;
     static PerLaunch<int> rewardSystemCoinsEarned;
+    /// Rules broken in the level being played; it changes only through the level's `CountBrokenRule` and
+    /// `ForgetBrokenRules`, so that the stars and the end screen count what the rules reported.
     static PerLaunch<int> noOfRulesNotFollowed;
     static PerLaunch<bool> Level_win_lose;  ///< True for a win.
     static PerLaunch<bool> gameOverByPedestrian;
@@ -296,6 +298,9 @@ public:
     static std::string GetCarCategoryForGarage();
     /// The open garage listens to this.
     static Event<VehicleCategory>& OnCarCategoryChanged();
+    /// The player has earned the achievement of this id. The state can't reach the games service, so it raises this
+    /// and the services pass it on; the rooms above call the games service themselves.
+    static Event<const std::string&>& OnAchievementEarned();
 
     /// The selected level's place in the selected world, from 1.
     static int CurrentLevelNumber();

@@ -1,7 +1,6 @@
 #include "game/state/ScoreManager.h"
 
 #include "framework/core/GameManager.h"
-#include "game/services/games/GameServicesHelper.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
@@ -49,7 +48,7 @@ void ScoreManager::UpdateKeysBalance(int keys) { kKeys.Update(keys); }
 void ScoreManager::UpdateBluePrintBalance(int blueprints) {
     kBlueprints.Update(blueprints);
     if (GetBluePrintsBalance() == kBlueprintsOfAchievement) {
-        GameServicesHelper::UnlockAchievements(QelGameConstants::ACH_Blueprint_collector);
+        QelGameConstants::OnAchievementEarned().Raise(QelGameConstants::ACH_Blueprint_collector);
     }
 }
 

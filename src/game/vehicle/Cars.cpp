@@ -7,12 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/hud/UIManager.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/AudioManager.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
+#include "game/vehicle/DrivingLevel.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/camera/CarCameras.h"
 #include "game/vehicle/effects/Skidmarks.h"
@@ -55,7 +54,7 @@ void Cars::OnStart() {
     Show(interior, false);
     MainCam = Camera::Main();
     if (MainCam) cam = MainCam->Sibling<CarCameras>();
-    if (GamePlayManager::gameManager) CreateSounds();
+    if (DrivingLevel::current) CreateSounds();
     EnableSkidmarks();
 }
 
@@ -133,8 +132,8 @@ void Cars::StartBlinker() {
 void Cars::StopBlinker() { CancelTimers(); }
 
 void Cars::ChangeCamera() {
-    const GamePlayManager* level = GamePlayManager::gameManager;
-    if (!level || !myCar || level->myCar.Get() != myCar.Get() || !MainCam) return;
+    const DrivingLevel* level = DrivingLevel::current;
+    if (!level || !myCar || level->DrivenCar() != myCar.Get() || !MainCam) return;
     MainCam->nearClip = kChaseNearClip;
     if (currentCamPos == allCamPos::interior) {
         if (!interiorPoint) return;
@@ -183,10 +182,11 @@ void Cars::ShowIndicatorLamps(bool shown) {
 
 void Cars::UpdateGuages() {
     constexpr float kFullScaleSpeed = 80, kFullScaleRpm = 2000, kIdleAngle = -10;
-    if (!UIManager::ui || !speedometer || !tacometer || !myCar) return;
+    const DrivingLevel* level = DrivingLevel::current;
+    if (!level || !level->HasHud() || !speedometer || !tacometer || !myCar) return;
     TurnNeedle(*speedometer, Clamp(myCar->speed * kDialSweep / kFullScaleSpeed, kDialSweep, 0));
     const float revs = Clamp(myCar->motorRPM * kDialSweep / kFullScaleRpm, kDialSweep, kIdleAngle);
-    TurnNeedle(*tacometer, UIManager::ui->engineStarted ? revs : 0);
+    TurnNeedle(*tacometer, level->IsEngineStarted() ? revs : 0);
 }
 
 void CarsRandomColorSwitch::RandomizeCarColor() {

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/GamePlayManager.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/camera/CarCameras.h"
@@ -37,7 +36,7 @@ void SwitchCar::Switch() {
         car.SetEnabled(false);
         if (i != counter) continue;
 
-        if (GamePlayManager* level = GamePlayManager::gameManager) level->chagecarfortimetrial(*cars[i]);
+        HandedOver->Raise(*cars[i]);
         body.isKinematic = false;
         if (cam) cam->SetTarget(cars[i]);
         control.SetEnabled(true);

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/level/GamePlayManager.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
@@ -89,7 +88,7 @@ void VehicleControl::OnCollisionEnter(const Collision& collision) {
         myRigidbody->angularVelocity *= Vec3{-0.5f, 0.5f, -0.5f};
         myRigidbody->velocity.y *= 0.5f;
     }
-    if (GamePlayManager* level = GamePlayManager::gameManager) level->ignoredRule = false;
+    Collided->Raise();
 }
 
 void VehicleControl::OnCollisionStay(const Collision& collision) {

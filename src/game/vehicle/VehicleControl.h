@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/PerLaunch.h"
 #include "game/vehicle/CarSetting.h"
 
 namespace tarnhill {
@@ -26,6 +28,8 @@ public:
     using Lamps = std::vector<Ref<SceneObject>>;  ///< A lamp is lit while its object is active.
     static constexpr float kSpeedPerMetrePerSecond = 2.7f;
     static constexpr int kWheelCount = 4;
+    /// Raised for every contact of any car's body, before the crash is judged.
+    static inline PerLaunch<Event<>> Collided;
 
     // Supplied by the car's model.
     CarWheels carWheels;
@@ -96,8 +100,8 @@ public:
     Rigidbody* MyRigidbody() const { return myRigidbody; }
 
     void HeadlightsOn(bool on);
-    /// Goes from off to dipped to main beam, and tells the HUD.
-    void ToggleUpperDipper();
+    /// Goes from off to dipped to main beam; false when the beam was in no state to change.
+    bool ToggleUpperDipper();
     /// Lighting one side puts out the other's lamps, but leaves its flag.
     void StartLeftBlinker(bool on);
     void StartRightBlinker(bool on);

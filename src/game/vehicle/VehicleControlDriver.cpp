@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/VehicleControl.h"
 
 // The first half of the physics step: what the driver asks for, and the gear that follows from it.

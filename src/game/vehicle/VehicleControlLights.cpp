@@ -1,7 +1,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/hud/UIManager.h"
+#include "game/vehicle/DrivingLevel.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -19,14 +18,13 @@ void VehicleControl::HeadlightsOn(bool on) {
     Light(headLights, on);
 }
 
-void VehicleControl::ToggleUpperDipper() {
+bool VehicleControl::ToggleUpperDipper() {
     enum Beam { kOff, kDipped, kMain, kBeamCount };
-    constexpr int kButtonPicture[kBeamCount] = {2, 1, 0};
-    if (isUpperHeadlight < kOff || isUpperHeadlight > kMain) return;
+    if (isUpperHeadlight < kOff || isUpperHeadlight > kMain) return false;
     isUpperHeadlight = (isUpperHeadlight + 1) % kBeamCount;
     Light(headLights, isUpperHeadlight == kMain);
     if (dipperLights) dipperLights->SetActive(isUpperHeadlight == kDipped);
-    if (UIManager::ui) UIManager::ui->UpdateHeadlightButton(kButtonPicture[isUpperHeadlight]);
+    return true;
 }
 
 void VehicleControl::StartLeftBlinker(bool on) {
@@ -51,7 +49,7 @@ void VehicleControl::UpdateNightBrakeLights() {
 
 /// A car on show, or whose level is over, has its brake lamps and hazard lights on.
 void VehicleControl::UpdateBrakeLamps() {
-    const bool onShow = !GamePlayManager::gameManager || *GamePlayManager::gameOver;
+    const bool onShow = !DrivingLevel::current || DrivingLevel::current->IsOver();
     Light(brakeLightsObj, onShow || accelBack != 0);
     if (onShow) {
         Light(leftBlinker, true);

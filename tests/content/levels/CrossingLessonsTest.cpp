@@ -39,7 +39,7 @@ protected:
     }
 
     void ExpectLossCaption(const char* caption) {
-        ASSERT_TRUE(RunUntil([] { return GamePlayManager::gameManager->currentDamage <= 0; }, 10));
+        ASSERT_TRUE(RunUntil([] { return GamePlayManager::gameManager->CurrentDamage() <= 0; }, 10));
         player.Tap("NoThanks");
         player.Expect(caption);
     }
@@ -56,7 +56,7 @@ TEST_F(CrossingLessonsTest, StandingOnTheTracksEndsWithTheTrainsCaption) {
     const Pose crossing = City::Roads().CrossingNamed("Orchard Level Crossing").pose;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (GamePlayManager::gameManager->currentDamage <= 0) return true;
+            if (GamePlayManager::gameManager->CurrentDamage() <= 0) return true;
             PutCar(crossing);
             return false;
         },

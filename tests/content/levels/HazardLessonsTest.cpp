@@ -2,7 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "game/level/hazards/RoadHazards.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 #include "playtest/GameTest.h"
 #include "playtest/driver/LevelRun.h"

@@ -9,7 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/level/GameData.h"
 #include "game/level/GamePlayManager.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 #include "playtest/GameTest.h"
 #include "playtest/ScriptedPlayer.h"
@@ -50,7 +50,7 @@ TEST_F(ScenariosTest, TheRivalTakesTheSpaceFromADriverWhoDawdles) {
 
 TEST_F(ScenariosTest, TheRelayClockSparesTheStartPagesAndThenRunsOut) {
     Start(45);
-    GamePlayManager::gameManager->currentGameState = AllGameStates::INGAME;
+    GamePlayManager::gameManager->StartDriving();
     RunFor(100);
     DriveTo(5);
     RunFor(60);

@@ -1,6 +1,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "game/challenges/GameEventsManager.h"
+#include "game/level/pickups/Collectibles.h"
 #include "game/state/ScoreManager.h"
 #include "playtest/GameTest.h"
 #include "playtest/ScriptedPlayer.h"
@@ -40,6 +41,20 @@ TEST_F(Challenges, DrivingCompletesOneAndItsRewardIsPaidOnceAfterARelaunch) {
     player.Expect("Collect 1 Blueprint ");
     EXPECT_THROW(player.Tap("ClaimHourly"), std::runtime_error);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 150);
+}
+
+TEST_F(Challenges, ABlueprintTakenInALevelCountsForTheCurrentOne) {
+    GameEventsManager::currentHourlyEventIndex = 1;
+    OpenMenu();
+    player.Expect("Collect 1 Blueprint ");
+    BlueprintCollector* blueprint = nullptr;
+    {
+        const BuildScope building;
+        blueprint = &SceneObject::Create("Blueprint").Add<BlueprintCollector>();
+    }
+    Step();
+    blueprint->CollectBluePrint();
+    EXPECT_TRUE(Manager().currentHourlyEvent()->isEventCompleted());
 }
 
 TEST_F(Challenges, OneThatIsUnderWayCountsAfterARelaunchBeforeItsWidgetIsSeen) {

@@ -4,10 +4,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/garage/GarageFixture.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/garage/catalogue/CatalogueFormats.h"
 #include "game/services/packages/LevelPackManager.h"
 #include "game/services/packages/PackageFile.h"
+#include "game/state/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/CatalogueFormats.h"
 
 namespace tarnhill {
 namespace {

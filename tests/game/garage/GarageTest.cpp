@@ -3,8 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/garage/GarageFixture.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/deals/NewCarUnlocked.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 namespace {

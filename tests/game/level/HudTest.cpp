@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelTest.h"
 #include "game/level/guidance/InGameHUD.h"
@@ -12,6 +13,7 @@
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/state/StoredArray.h"
 #include "game/vehicle/controls/Steering.h"
+#include "game/vehicle/traffic/TrafficVolumes.h"
 #include "playtest/ScreenReader.h"
 
 namespace tarnhill {
@@ -76,6 +78,23 @@ TEST_F(HudTest, BeltAndEngineArePaidOnceAndOnlyBeforeDriving) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 40);
     EXPECT_EQ(*QelGameConstants::noOfRulesNotFollowed, 1);
     EXPECT_EQ(Hands::ControlNamed("Engine"), nullptr);
+}
+
+// The wheel, the car and the traffic know nothing of the HUD; it hears them.
+TEST_F(HudTest, TheHudHearsTheWheelTheCarsBeamAndTheTraffic) {
+    Play(1);
+    SceneObject* overlay = Hud().tutorialPanel();
+    ASSERT_TRUE(IsShown(overlay));
+    player.Tap("Wheel");
+    EXPECT_FALSE(IsShown(overlay));
+
+    for (const Sprite* picture : {&Hud().headlightDipper, &Hud().headlightUpper, &Hud().headlightOff}) {
+        Hud().ToggleUpperDipper();
+        EXPECT_EQ(Hud().headlightButtonImage->sprite, *picture);
+    }
+
+    AIBehaviour::EmergencyVehicleBlocked->Raise("Emergency Signal!");
+    EXPECT_EQ(Banner(), "EMERGENCY SIGNAL!");
 }
 
 TEST_F(HudTest, KeysWorkEveryControlInBothLayouts) {

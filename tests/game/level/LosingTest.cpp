@@ -15,8 +15,8 @@ protected:
     static bool OfferShown() { return UIManager::ui && Hud().revivePanel->ActiveSelf(); }
 
     void Lose() {
-        Level().currentDamage = 0;
-        Level().currentGameState = AllGameStates::GAMELOSE;
+        Level().TakeAllHealth();
+        Level().LoseTheGame();
         Step(2);
     }
 
@@ -35,7 +35,7 @@ TEST_F(LosingTest, CrashesUseUpHealthAndAWatchedVideoRestoresIt) {
     SceneObject& wall = Scenes::Active().Add("Wall", start.position + Car().Owner().Forward() * 4.f, start.rotation);
     wall.Add<BoxCollider>(Vec3{6, 4, 1});
     float lastFill = 1;
-    for (int run = 0; run < 2 * Level().maxDamage && !OfferShown(); ++run) {
+    for (int run = 0; run < 2 * Level().MaxDamage() && !OfferShown(); ++run) {
         Car().Owner().SetPose(start);
         Level().myCarRigidbody->velocity = Car().Owner().Forward() * 8.f;
         RunFor(1.5f);
@@ -55,7 +55,7 @@ TEST_F(LosingTest, CrashesUseUpHealthAndAWatchedVideoRestoresIt) {
     RunFor(6);
     ASSERT_TRUE(RunUntil([] { return !OfferShown(); }, 3));
     EXPECT_TRUE(sound.Enabled());
-    EXPECT_EQ(Level().currentDamage, Level().maxDamage);
+    EXPECT_EQ(Level().CurrentDamage(), Level().MaxDamage());
     EXPECT_EQ(Hud().DamageFill->fillAmount, 1);
     ExpectDrivable();
 
@@ -138,6 +138,18 @@ TEST_F(LosingTest, AFreeDriveLossCountsForNothing) {
     EXPECT_EQ(*QelGameConstants::LostLevelCount, -1);
     // The chapter isn't unlocked, so this was a trial drive.
     for (const char* button : {"NextLevel", "Replay", "Retry"}) EXPECT_EQ(Hands::ControlNamed(button), nullptr);
+}
+
+TEST_F(LosingTest, ThePromotionsDownloadOnlyOutsideALevel) {
+    Play(1);
+    QelWispcaching::wispLoaded = false;
+    // A scene added over the level, as the settings are.
+    Scenes::Load("Settings", LoadMode::Additive);
+    RunFor(5);
+    EXPECT_FALSE(*QelWispcaching::wispLoaded);
+    player.Open("Menu");
+    RunFor(5);
+    EXPECT_TRUE(*QelWispcaching::wispLoaded);
 }
 
 TEST_F(LosingTest, APromotionOpensOnlyAWebOrStoreLinkAndTakesTheBackKey) {

@@ -162,7 +162,7 @@ TEST_F(ParkingTest, ARivalInTheBayLosesTheLevel) {
     RunFor(1.6f);
     EXPECT_TRUE(Level().IsDriving());
     RunFor(0.5f);
-    EXPECT_EQ(Level().currentGameState, AllGameStates::REVIVE);
+    EXPECT_EQ(Level().CurrentGameState(), AllGameStates::REVIVE);
 }
 
 }  // namespace

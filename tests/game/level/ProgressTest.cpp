@@ -1,11 +1,11 @@
 #include <filesystem>
 
 #include "engine/device/Device.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/level/LevelTest.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/services/tables/LevelTable.h"
+#include "game/state/Chapters.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/Cars.h"
 
 namespace tarnhill {

@@ -7,11 +7,11 @@
 #include "engine/storage/Prefs.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/GameManager.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/gifts/RewardSystem.h"
 #include "game/menus/shop/Spending.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "playtest/BootedTest.h"
 #include "support/PowerCutDisk.h"
 

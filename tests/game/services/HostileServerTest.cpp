@@ -1,10 +1,12 @@
+#include <fmt/core.h>
+
 #include <map>
 
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Prefs.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/services/packages/LevelPackManager.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "playtest/BootedTest.h"
 
 namespace tarnhill {

@@ -1,6 +1,6 @@
 #include "engine/storage/Prefs.h"
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "playtest/BootedTest.h"

@@ -2,11 +2,11 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Resources.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/garage/catalogue/CatalogueAuthoring.h"
 #include "game/services/tables/LevelTable.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/CatalogueAuthoring.h"
 #include "playtest/BootedTest.h"
 
 namespace tarnhill {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -6,15 +8,15 @@
 #include "engine/ui/Slider.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/GameManager.h"
-#include "game/garage/catalogue/AvatarDynamicData.h"
-#include "game/garage/catalogue/CarDynamicData.h"
+#include "game/menus/home/CalculateXP.h"
 #include "game/services/games/GameServicesHelper.h"
 #include "game/services/tables/LevelTable.h"
 #include "game/state/AudioManager.h"
-#include "game/state/CalculateXP.h"
 #include "game/state/DateMaster.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/AvatarDynamicData.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "playtest/BootedTest.h"
 
 namespace tarnhill {

@@ -43,17 +43,17 @@ protected:
 };
 
 TEST_F(CarInLevelTest, EverySecondCrashCostsHealthUntilTheLevelIsLost) {
-    Level().currentDamage = Level().maxDamage = 3;
+    Level().TakeDamage(Level().CurrentDamage() - 3);
     Bump(1.2f, Tags::kStreet);
     for (int health : {3, 2, 2, 1, 1}) {
         Bump(1.2f);
-        EXPECT_EQ(Level().currentDamage, health);
+        EXPECT_EQ(Level().CurrentDamage(), health);
     }
     EXPECT_EQ(UIManager::ui->notificationTextCenter->text, UIManager::ui->OneMoreCrashNotificationText.FormatValue());
     EXPECT_TRUE(Level().IsDriving());
     Bump(0.1f, Tags::kAi);
     EXPECT_FALSE(Level().IsDriving());
-    EXPECT_TRUE(Level().gotHitwithAi);
+    EXPECT_TRUE(Level().GotHitwithAi());
     EXPECT_EQ(*GameConstants::citydamage, 3);
 }
 

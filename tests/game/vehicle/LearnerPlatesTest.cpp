@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "game/level/LevelTest.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/state/Chapters.h"
 #include "game/vehicle/Cars.h"
 
 namespace tarnhill {

@@ -17,7 +17,7 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/sequence/LevelDataManager.h"
-#include "game/menus/home/MenuBottomToggle.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
 #include "playtest/driver/TestDriver.h"
@@ -65,7 +65,8 @@ private:
     bool IsOver() {
         if (session.HasErrors()) result.failure = "the game logged an error";
         if (result.seconds - lastAdvance > kPatienceSeconds) result.failure = "stuck at " + driver.Status();
-        return !result.failure.empty() || GamePlayManager::gameOver || level->currentGameState == AllGameStates::REVIVE;
+        return !result.failure.empty() || GamePlayManager::gameOver ||
+               level->CurrentGameState() == AllGameStates::REVIVE;
     }
 
     void Listen() {

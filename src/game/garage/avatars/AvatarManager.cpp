@@ -5,12 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/garage/catalogue/CatalogueVersions.h"
 #include "game/garage/widgets/UIMagnifyScroller.h"
 #include "game/level/LevelSupport.h"
 #include "game/menus/shop/FirstVisit.h"
 #include "game/menus/shop/Spending.h"
 #include "game/services/adverts/QelAdHelper.h"
+#include "game/state/catalogue/CatalogueVersions.h"
 
 namespace tarnhill {
 namespace {

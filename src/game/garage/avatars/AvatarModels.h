@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/garage/catalogue/AvatarDynamicData.h"
+#include "game/state/catalogue/AvatarDynamicData.h"
 
 namespace tarnhill {
 

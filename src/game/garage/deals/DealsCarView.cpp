@@ -7,13 +7,13 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/deals/Deals.h"
 #include "game/garage/showroom/BaseGarage.h"
 #include "game/garage/showroom/Orbits.h"
 #include "game/garage/widgets/CarStands.h"
 #include "game/level/LevelSupport.h"
 #include "game/state/Setting.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/Cars.h"
 
 namespace tarnhill {

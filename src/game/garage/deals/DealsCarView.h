@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

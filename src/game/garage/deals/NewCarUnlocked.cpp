@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/widgets/CarStands.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/end/LevelEnd.h"
@@ -16,6 +15,7 @@
 #include "game/menus/shop/Spending.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 namespace {

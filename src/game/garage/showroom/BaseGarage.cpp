@@ -8,8 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/garage/catalogue/CatalogueVersions.h"
 #include "game/garage/showroom/Orbits.h"
 #include "game/garage/widgets/CarStands.h"
 #include "game/garage/widgets/UIMagnifyScroller.h"
@@ -24,6 +22,8 @@
 #include "game/state/DateMaster.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/CatalogueVersions.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/camera/CarTypeData.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/PerLaunch.h"
 #include "engine/core/Template.h"
 #include "engine/online/AnalyticsService.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/ui/localisation/LocalisableText.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

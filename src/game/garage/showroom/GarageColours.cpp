@@ -2,7 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/showroom/BaseGarage.h"
 #include "game/garage/showroom/BaseGarageUIManager.h"
 #include "game/level/LevelSupport.h"
@@ -11,6 +10,7 @@
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/Cars.h"
 
 namespace tarnhill {

@@ -11,6 +11,7 @@ public:
     bool isCar4 = false;  ///< Hides itself once the car stored as "car4" is unlocked.
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 };

@@ -18,9 +18,9 @@
 #include "game/level/character/VehicleCharacterSettings.h"
 #include "game/level/guidance/Pointers.h"
 #include "game/level/hud/UIManager.h"
-#include "game/level/rules/CarTrigger.h"
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/camera/CarCameras.h"
 

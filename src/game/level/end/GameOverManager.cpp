@@ -14,10 +14,10 @@
 #include "game/level/LevelSupport.h"
 #include "game/level/end/EndScreenSteps.h"
 #include "game/level/sequence/LevelDataManager.h"
-#include "game/menus/interim/InterimScreenXPManager.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/state/DateMaster.h"
+#include "game/state/Experience.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
@@ -51,7 +51,7 @@ void LogLoss() {
                                      {{"closing_coin_balance", ScoreManager::GetCoinBalance()},
                                       {"end_reason", "lose"},
                                       {"coin_earned", *Qel::totallevelCoinsEarnedAfterAllBonus},
-                                      {"closing_xp_balance", *InterimScreenXPManager::xpLevelAnalytics},
+                                      {"closing_xp_balance", *Experience::xpLevelAnalytics},
                                       {"xp_earned", *Qel::XPEarned},
                                       {"coin_deducted", *Qel::totallevelCoinsDeducted},
                                       {"stars", *Qel::currentStarCount},

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/rules/CarTrigger.h"
 #include "game/level/rules/RuleSteps.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

@@ -17,12 +17,6 @@ void SetOcclusionCulling(bool on) {
 
 }  // namespace
 
-void StartAnimators(const Animators& animators) {
-    for (Animator* animator : animators) {
-        if (animator) animator->SetEnabled(true);
-    }
-}
-
 void BusStopTrigger::OnCarEnter(Collider&) {
     constexpr float kLightSeconds = 10;
     StartAnimators({stop1, stop2});

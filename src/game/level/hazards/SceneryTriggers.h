@@ -2,18 +2,13 @@
 
 #include <vector>
 
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
+#include "game/vehicle/effects/Animators.h"
 
 /// Volumes that set the scene around the car in motion and judge nothing.
 namespace tarnhill {
 
-class Animator;
 class Gateentry;
-
-using Animators = std::vector<Ref<Animator>>;
-
-/// Switches waiting animators on, which starts their animations.
-void StartAnimators(const Animators& animators);
 
 class FallingRocks_Trigger : public CarTrigger {
 public:

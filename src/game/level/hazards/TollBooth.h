@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/PerLaunch.h"
-#include "game/level/rules/CarTrigger.h"
 #include "game/level/rules/RuleSteps.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

@@ -8,14 +8,14 @@
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/NightTutorial.h"
 #include "game/level/hud/UIManager.h"
-#include "game/level/rules/CarTrigger.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/games/GameServicesHelper.h"
+#include "game/state/Chapters.h"
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/Setting.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/camera/CarCameras.h"
@@ -150,7 +150,7 @@ void UIManager::JudgeSeatBelt(bool isAccelerator, bool isPressed) {
     } else if (isAccelerator && SelectedLevelNumber() == 1) {
         return ShowRewardPenaltyNotification(0, SeatBeltNotificationText.FormatValue(), true);
     }
-    ++*QelGameConstants::noOfRulesNotFollowed;
+    GamePlayManager::CountBrokenRule();
     ShowRewardPenaltyNotification(-QelGameConstants::PutSeatBeltCoinsPenalty, SeatBeltIndicatorText.FormatValue(),
                                   false);
 }
@@ -222,7 +222,10 @@ void UIManager::ToggleHeadlights() {
 }
 
 void UIManager::ToggleUpperDipper() {
-    if (VehicleControl* car = PlayerCar()) car->ToggleUpperDipper();
+    // The button's pictures by the car's beam: off, dipped, main.
+    constexpr int kPictureOfBeam[] = {2, 1, 0};
+    VehicleControl* car = PlayerCar();
+    if (car && car->ToggleUpperDipper()) UpdateHeadlightButton(kPictureOfBeam[car->isUpperHeadlight]);
 }
 
 void UIManager::UpdateHeadlightButton(int state) {

@@ -6,8 +6,8 @@
 #include "game/Wording.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
+#include "game/level/hud/LoadInstructorImage.h"
 #include "game/level/hud/UIManager.h"
-#include "game/menus/startup/Instructors.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
@@ -93,7 +93,7 @@ void UIManager::HideReward() {
 
 void UIManager::UpdateDamage() {
     const GamePlayManager* level = GamePlayManager::gameManager;
-    if (level && DamageFill) DamageFill->fillAmount = InverseLerp(0, level->maxDamage, level->currentDamage);
+    if (level && DamageFill) DamageFill->fillAmount = InverseLerp(0, level->MaxDamage(), level->CurrentDamage());
 }
 
 void UIManager::ShowBlinkersNotification() {

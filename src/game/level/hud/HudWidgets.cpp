@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/hud/UIManager.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -38,7 +38,7 @@ void StartOfPlay::OnFrame() {
     const GamePlayManager* level = GamePlayManager::gameManager;
     if (!level || !UIManager::ui || Time::Scale() == 0) return;
     SetEnabled(false);
-    if (level->IsDriving() || level->currentGameState == AllGameStates::WAITING) UIManager::ui->StartGame();
+    if (level->IsDriving() || level->CurrentGameState() == AllGameStates::WAITING) UIManager::ui->StartGame();
 }
 
 void FirstDriveSteps::OnFrame() {

@@ -4,11 +4,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/core/LevelManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
-#include "game/level/rules/CarTrigger.h"
-#include "game/menus/loading/LoadingScreens.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
 #include "game/services/feedback/FeedbackScript.h"
@@ -16,8 +15,10 @@
 #include "game/state/GameEnums.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/Setting.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/camera/CarCameras.h"
+#include "game/vehicle/controls/Steering.h"
 
 namespace tarnhill {
 namespace {
@@ -50,6 +51,13 @@ void PauseLevel() {
 void UIManager::OnCreate() {
     ui = this;
     QelAdHelper::OnRewardMissed(VideoPurpose::Revive).Subscribe(this, [this] { CloseAd({}); });
+    CarCameras::ControlsShown->Subscribe(this, [this](bool shown) { shown ? ShowOnScreenUI() : HideOnScreenUI(); });
+    CarCameras::CarTypeShown->Subscribe(this, [this](const std::string& label) {
+        if (carTypetext) carTypetext->text = label;
+    });
+    for (Steering* wheel : {LeftSteering.Get(), RightSteering.Get()}) {
+        if (wheel) wheel->Grabbed.Subscribe(this, [this] { DismissTutorial(); });
+    }
 }
 
 void UIManager::OnStart() {
@@ -86,7 +94,7 @@ void UIManager::StartGame2() {
     kPlayStarted = 1;
     ShowOnScreenUI();
     GamePlayManager::gameManager->timeToStartGame = WholeSecondsSinceLoad();
-    GamePlayManager::gameManager->currentGameState = AllGameStates::INGAME;
+    GamePlayManager::gameManager->StartDriving();
 }
 
 void UIManager::ShowStartButton() { StartGame2(); }
@@ -110,7 +118,7 @@ void UIManager::Pause() {
 
 void UIManager::OnAppPause(bool paused) {
     if (QelGameConstants::isWatchReviveVideo) return;
-    if (Scenes::FindComponent<LoadingTips>()) return Time::SetScale(1);
+    if (Scenes::IsLoaded("Loading")) return Time::SetScale(1);
     const GamePlayManager* level = GamePlayManager::gameManager;
     if (!paused || !level || !level->IsDriving() || Time::Scale() != 1) return;
     PauseLevel();
@@ -130,7 +138,7 @@ void UIManager::ShowRevivePanel(bool show) {
 void UIManager::WatchAd() {
     if (QelGameConstants::isWatchReviveVideo) return;
     // Leaving `REVIVE` ends the wait for the countdown. The town stands still until the video is over.
-    GamePlayManager::gameManager->currentGameState = AllGameStates::INGAME;
+    GamePlayManager::gameManager->StartDriving();
     Time::SetScale(0);
     ++QelGameConstants::NoOFAdsWatched;
     UpdateDamage();

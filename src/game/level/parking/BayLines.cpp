@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {

@@ -107,7 +107,7 @@ void MainParker::SingleColliderPark() {
 }
 
 void MainParker::AIwin() {
-    if (gm && !GamePlayManager::levelEnd) gm->currentGameState = AllGameStates::GAMELOSE;
+    if (gm && !GamePlayManager::levelEnd) gm->LoseTheGame();
 }
 
 void MainParker::Report(bool isCheckpoint) {

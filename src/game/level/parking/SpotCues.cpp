@@ -15,8 +15,8 @@
 #include "game/level/parking/BayLines.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/SpotHelpers.h"
-#include "game/level/rules/CarTrigger.h"
 #include "game/state/QelGameConstants.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -102,7 +102,7 @@ void WaitingPassenger::OnFrame() {
 
 void ExitAfterWin::OnFrame() {
     const GamePlayManager& level = *GamePlayManager::gameManager;
-    if (level.currentGameState != AllGameStates::OTHER || !QelGameConstants::Level_win_lose) return;
+    if (level.CurrentGameState() != AllGameStates::OTHER || !QelGameConstants::Level_win_lose) return;
     if (!level.myCarRigidbody || level.myCarRigidbody->Speed() >= MainParker::kSlowSpeed) return;
     SetEnabled(false);
     Ref<PSCharacterAnimationSettings>& exit = CharacterManager::instance->currentSettingsFromParking;

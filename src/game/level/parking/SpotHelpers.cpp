@@ -6,7 +6,7 @@
 #include "game/Layers.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/parking/MainParker.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/level/GamePlayManager.h"
 #include "game/level/LevelSupport.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/sequence/LevelDataManager.h"
@@ -46,7 +47,7 @@ void Pause::LevelSelect() { Ask(reallyWantToQuitPanel, true); }
 
 void Pause::Yes() {
     Time::SetScale(1);
-    QelGameConstants::noOfRulesNotFollowed = 0;
+    GamePlayManager::ForgetBrokenRules();
     OnClickedLevelHome = false;
     CheckForInterstitial();
 }
@@ -59,7 +60,7 @@ void Pause::No() {
 void Pause::Restart() { Ask(reallyWantToRestartPanel, true); }
 
 void Pause::RestartYes() {
-    QelGameConstants::noOfRulesNotFollowed = 0;
+    GamePlayManager::ForgetBrokenRules();
     if (*QelGameConstants::gameMode == GameMode::Open_World) return;
     Time::SetScale(1);
     LevelDataManager::instance->RestartLevel();

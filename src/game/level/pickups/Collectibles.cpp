@@ -3,11 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/core/GameManager.h"
-#include "game/challenges/GameEventsManager.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 
 namespace tarnhill {
+namespace {
+
+PerLaunch<Event<>> blueprintCollected;
+
+}  // namespace
+
+Event<>& BlueprintCollector::OnCollected() { return blueprintCollected; }
 
 void BlueprintCollector::OnCreate() {
     const Vec3 position = Owner().Position();
@@ -26,7 +32,7 @@ void BlueprintCollector::CollectBluePrint() {
     ScoreManager::UpdateBluePrintBalance(1);
     ++*QelGameConstants::BluePrintsEarned;
     ++QelGameConstants::TotalBlueprintsEarned;
-    GameEventsManager::Report(GameEventType::Blueprints, 1);
+    blueprintCollected->Raise();
     Prefs::SetInt(FlagKey(), 1);
 }
 

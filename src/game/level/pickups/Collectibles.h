@@ -2,13 +2,17 @@
 
 #include <string>
 
-#include "game/level/rules/CarTrigger.h"
+#include "engine/core/Event.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 
 /// A blueprint that can be taken once in each level that has it. The scene calls `CollectBluePrint` and hides it.
 class BlueprintCollector : public Component {
 public:
+    /// Raised for each blueprint taken; the challenges count it.
+    static Event<>& OnCollected();
+
     void CollectBluePrint();
 
 private:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 /// The stars of the free drive.
 namespace tarnhill {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/ui/localisation/LocalisableText.h"
-#include "game/level/rules/CarTrigger.h"
 #include "game/level/rules/RuleSteps.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

@@ -14,8 +14,8 @@ using namespace RuleSteps;
 void UTurn::OnCarEnter(Collider&) {
     if (isCorrectSide || isWrongSide || !InLevel()) return;
     NoteIgnoredRule();
-    const int health = GamePlayManager::gameManager->currentDamage;
-    if (health == 3 || GamePlayManager::gameManager->maxDamage == 4) InstructorSays(Mood::Happy, msg1);
+    const int health = GamePlayManager::gameManager->CurrentDamage();
+    if (health == 3 || GamePlayManager::gameManager->MaxDamage() == 4) InstructorSays(Mood::Happy, msg1);
     if (health == 2) InstructorSays(Mood::Happy, msg1);
     if (health == 1) InstructorSays(Mood::Stern, msg2);
     if (instantDeath) {
@@ -35,7 +35,7 @@ void WrongSide::OnCarEnter(Collider& body) {
 }
 
 void WrongSide::causeDamage() {
-    if (InLevel()) GamePlayManager::gameManager->currentDamage -= 1;
+    if (InLevel()) GamePlayManager::gameManager->TakeDamage(1);
     CheckHealth();
 }
 

@@ -23,7 +23,7 @@ void OneWay::OnCarEnter(Collider& body) {
     if (isTrigger) SetGuarded(true);
     if (isTriggered || isTrigger || rewarded || !InLevel()) return;
     if (!isTurnRestriction) rewarded = true;
-    GamePlayManager::gameManager->ignoredRule = true;
+    GamePlayManager::gameManager->NoteIgnoredRule();
     if (!isTurnRestriction || (myTurnDetector && myTurnDetector->isActive)) Violation();
     *GameConstants::signaldemage += 1;
     VehicleControl* car = CarOf(body);

@@ -26,7 +26,7 @@ int RewardOf(Tariff tariff) {
 
 void ReportBrokenRule(const std::string& reason, Tariff tariff) {
     if (!UIManager::ui) return;
-    *QelGameConstants::noOfRulesNotFollowed += 1;
+    GamePlayManager::CountBrokenRule();
     ReportWarning(reason, tariff);
 }
 
@@ -48,7 +48,7 @@ void InstructorSays(Mood mood, const std::string& message) {
 }
 
 void NoteIgnoredRule() {
-    if (InLevel()) GamePlayManager::gameManager->ignoredRule = true;
+    if (InLevel()) GamePlayManager::gameManager->NoteIgnoredRule();
     *GameConstants::signaldemage += 1;
     SetMessageSeconds(5);
 }
@@ -70,11 +70,11 @@ void CheckHealth() {
     GamePlayManager* level = GamePlayManager::gameManager;
     if (!level) return;
     RedrawHealth();
-    if (level->currentDamage <= 0 && !GameConstants::isReviveOn) level->currentGameState = AllGameStates::GAMELOSE;
+    level->LoseWhenHealthGone();
 }
 
 void LoseInstantly() {
-    if (InLevel()) GamePlayManager::gameManager->currentDamage = 0;
+    if (InLevel()) GamePlayManager::gameManager->TakeAllHealth();
     CheckHealth();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/ui/localisation/LocalisableText.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

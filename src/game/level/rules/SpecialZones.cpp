@@ -17,7 +17,7 @@ namespace {
 
 void EndLevelOnItsSide() {
     QelGameConstants::Level_win_lose = false;
-    if (InLevel()) GamePlayManager::gameManager->currentGameState = AllGameStates::GAMELOSE;
+    if (InLevel()) GamePlayManager::gameManager->LoseTheGame();
     Scenes::Load("GameOver");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/ui/localisation/LocalisableText.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

@@ -71,8 +71,8 @@ void StopSign1::OnCarEnter(Collider& body) {
 void StopSign1::OnLineCrossed() {
     NoteIgnoredRule();
     if (instantGameOver) {
-        GamePlayManager::gameManager->currentDamage = 0;
-        GamePlayManager::gameManager->currentGameState = AllGameStates::GAMELOSE;
+        GamePlayManager::gameManager->TakeAllHealth();
+        GamePlayManager::gameManager->LoseTheGame();
     }
     CheckHealth();
     carStopped = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/localisation/LocalisableText.h"
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

@@ -1,8 +1,7 @@
 #include "game/level/sequence/LevelChoice.h"
 
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
-#include "game/menus/home/MenuBottomToggle.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

@@ -6,8 +6,9 @@
 #include "engine/ui/SegmentedControl.h"
 #include "framework/core/GameManager.h"
 #include "game/level/LevelSupport.h"
-#include "game/level/sequence/Chapters.h"
+#include "game/level/sequence/ChapterEntry.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
@@ -28,12 +29,6 @@ void EnterChapter(GameMode mode) {
 MENUSTATE SectionOf(GameMode mode) {
     if (mode == GameMode::Tarnhill) return MENUSTATE::Tarnhill_Menu;
     return mode == GameMode::Extreme ? MENUSTATE::Extreme_Menu : MENUSTATE::FreeDrive_Menu;
-}
-
-void SelectWorldOf(GameMode mode) {
-    Vantrel::GameManager& game = *Vantrel::GameManager::Instance();
-    game.Worlds().SetSelected(static_cast<int>(mode) + 1);
-    game.SetLevels(game.Worlds().Selected()->Levels());
 }
 
 void LogChapterSelected() {

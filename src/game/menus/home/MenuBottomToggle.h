@@ -31,8 +31,6 @@ private:
 
 /// The home menu's section for a mode.
 MENUSTATE SectionOf(GameMode mode);
-/// Makes the mode's world the selected one, and its levels the current ones.
-void SelectWorldOf(GameMode mode);
 /// Adds the selected chapter and whether it is open to the pending "select_chapter" event.
 void LogChapterSelected();
 

@@ -5,14 +5,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "game/garage/catalogue/CarProperties.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/services/analytics/StateReports.h"
 #include "game/services/tables/LevelTable.h"
-#include "game/state/CalculateXP.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarProperties.h"
 #include "game/vehicle/VehicleControl.h"
 #include "game/vehicle/effects/ParticleSpawner.h"
 
@@ -103,7 +103,7 @@ void InterimScreenXPManager::CloseXpPanel() {
 
 void InterimScreenXPManager::CheckForChapterUnlock() {
     for (const OxaChapter* chapter : Experience::CheckForChapterUnlock()) {
-        Experience::ReportChapterUnlock(*chapter);
+        StateReports::ReportChapterUnlock(*chapter);
         QelFirebaseHelper::LogLastPlayed("chapter_unlock");
         QelFirebaseHelper::LogParameters(
             "chapter_unlock",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/PerLaunch.h"
+#include "game/state/Experience.h"
 
 namespace tarnhill {
 
@@ -12,7 +13,8 @@ class Text;
 class InterimScreenXPManager : public Component {
 public:
     static inline Ref<InterimScreenXPManager> _inst;
-    static inline PerLaunch<float> xpLevelAnalytics{0};  ///< The XP value plus 1.
+    /// The XP value plus 1. Kept with the rules of experience, where the level's start and end read it too.
+    static inline PerLaunch<float>& xpLevelAnalytics = Experience::xpLevelAnalytics;
 
     Ref<SceneObject> XPPanel;
     Ref<Slider> XPFillSlider;

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
 #include "game/menus/lessons/TarnhillDifficultyButton.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

@@ -5,8 +5,8 @@
 #include "framework/ui/localisation/GlobalLocalisation.h"
 #include "game/Wording.h"
 #include "game/level/LevelSupport.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/level/sequence/LevelDataManager.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {

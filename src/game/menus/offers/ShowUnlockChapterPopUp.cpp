@@ -3,10 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/GameManager.h"
-#include "game/level/sequence/Chapters.h"
 #include "game/menus/shop/Spending.h"
 #include "game/services/adverts/QelAdHelper.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 

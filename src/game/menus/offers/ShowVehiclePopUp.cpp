@@ -2,11 +2,11 @@
 
 #include "engine/ui/Text.h"
 #include "framework/ui/localisation/GlobalLocalisation.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/garage/widgets/InstantiateVehicle.h"
 #include "game/menus/shop/Spending.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 

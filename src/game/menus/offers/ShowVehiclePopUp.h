@@ -4,7 +4,7 @@
 
 #include "framework/core/Singleton.h"
 #include "framework/ui/dialogs/DialogInstance.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

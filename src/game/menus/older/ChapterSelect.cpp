@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
-#include "game/garage/catalogue/CompleteCatalogue.h"
 #include "game/garage/widgets/GarageWidgets.h"
 #include "game/level/LevelSupport.h"
 #include "game/menus/older/LevelSelect.h"
@@ -11,6 +10,7 @@
 #include "game/services/adverts/LocationPermission.h"
 #include "game/services/games/GameServicesHelper.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CompleteCatalogue.h"
 
 namespace tarnhill {
 

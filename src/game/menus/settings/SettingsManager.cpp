@@ -92,7 +92,7 @@ void SettingsManager::OnFrame() {
 
 void SettingsManager::GoBack() {
     const GamePlayManager* level = GamePlayManager::gameManager;
-    if (level && level->currentGameState != AllGameStates::OTHER) Scenes::Load("Pause", LoadMode::Additive);
+    if (level && level->CurrentGameState() != AllGameStates::OTHER) Scenes::Load("Pause", LoadMode::Additive);
     if (Scenes::Active().Name() == "ChapterSelect" && ChapterSelect::inst) ChapterSelect::inst->ShowUpdatePopup();
     if (Scenes::Loaded().size() > 1) Scenes::Unload("Settings");
 }

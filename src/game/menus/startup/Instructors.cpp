@@ -1,10 +1,7 @@
 #include "game/menus/startup/Instructors.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/SegmentedControl.h"
 #include "game/level/LevelSupport.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
@@ -13,19 +10,6 @@
 namespace tarnhill {
 
 using Qel = QelGameConstants;
-
-const Instructor& InstructorData::Draw(int group) const {
-    const int last = static_cast<int>(_InstructorGroups.size()) - 1;
-    return Random().Pick(_InstructorGroups.at(Clamp(group, 0, last))._Instructors);
-}
-
-void LoadInstructorImage::SetProperInstructorMood() {
-    if (!_instructorData) _instructorData = Resources::Load<InstructorData>(InstructorData::kResource);
-    if (!_instructorData) return;
-    const int group = Qel::SelectedInstructorGroup;
-    Owner().Require<Image>().sprite = Qel::SelectedInstructorMood == "Happy" ? _instructorData->GetHappyImage(group)
-                                                                             : _instructorData->GetSternImage(group);
-}
 
 void InstructorScreen::OnCreate() {
     InstructorControl->onValueChanged.Clear();

@@ -1,11 +1,11 @@
 #include "game/services/packages/DeleteOldCars.h"
 
 #include "engine/core/Log.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/services/packages/LevelPackManager.h"
 #include "game/services/packages/PackageFile.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/SingleInstance.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/device/Device.h"
 #include "engine/storage/ContentPackage.h"
 #include "engine/storage/Prefs.h"
-#include "game/garage/catalogue/CarDynamicData.h"
 #include "game/services/packages/PackageFile.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/SingleInstance.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 namespace {
@@ -50,7 +50,9 @@ CarReceiverEvents& LevelPackManager::ToGarage() { return toGarage; }
 CarReceiverEvents& LevelPackManager::ToLevel() { return toLevel; }
 PackDownloadEvents& LevelPackManager::Downloads() { return downloads; }
 
-void LevelPackManager::OnCreate() { ClaimInstance(instance, *this); }
+void LevelPackManager::OnCreate() {
+    if (ClaimInstance(instance, *this)) CarDynamicData::OnListsRebuilt().Subscribe(this, [this] { Initialize(); });
+}
 
 void LevelPackManager::OnStart() { StartRoutine(LoadManifestToPersistentDataPath()); }
 

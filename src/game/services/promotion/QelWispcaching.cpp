@@ -2,7 +2,6 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
-#include "game/level/GamePlayManager.h"
 #include "game/services/promotion/PromotionCache.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/SingleInstance.h"
@@ -16,11 +15,14 @@ constexpr int kMaxUnits = 32;
 }  // namespace
 
 PerLaunch<bool> QelWispcaching::wispLoaded;
+PerLaunch<Lifetime> QelWispcaching::levelHold;
+
+void QelWispcaching::HoldDuring(const Object& level) { levelHold = level.GetLifetime(); }
 
 void QelWispcaching::OnCreate() {
     if (!ClaimInstance(wisp, *this)) return;
     Scenes::OnLoaded().Subscribe(this, [this](Scene&, LoadMode) {
-        if (GamePlayManager::gameManager) {
+        if (levelHold->IsAlive()) {
             StopRoutines();
         } else if (!wispLoaded) {
             CheckForWisp();

@@ -13,10 +13,15 @@ public:
     static PerLaunch<bool> wispLoaded;  ///< Some unit is ready to be shown.
 
     void CheckForWisp() { StartRoutine(FetchDynamicwisp()); }
+    /// Holds the downloads for as long as `level` exists. A level calls it when it is created, ahead of the scene
+    /// load that would otherwise start them.
+    static void HoldDuring(const Object& level);
 
 private:
     void OnCreate() override;
     Routine FetchDynamicwisp();
+
+    static PerLaunch<Lifetime> levelHold;
 };
 
 }  // namespace tarnhill

@@ -1,12 +1,17 @@
 #include "game/services/rating/RateUs.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
-#include "game/garage/widgets/StarsRequired.h"
 #include "game/state/GameConstants.h"
 
 namespace tarnhill {
+namespace {
+
+PerLaunch<Event<>> buttonHidden;
+
+}  // namespace
+
+Event<>& RateUsButton::OnHidden() { return buttonHidden; }
 
 void DynamicRateUs::OnStart() {
     if (!Device::IsReachable()) GameConstants::dynamic_rateus = false;
@@ -15,7 +20,7 @@ void DynamicRateUs::OnStart() {
 
 void RateUsButton::OnStart() {
     if (GameConstants::dynamic_rateus && !Stored::Read("rated", false)) return;
-    if (auto* label = Scenes::FindComponent<StarsRequired>()) label->Owner().SetActive(false);
+    buttonHidden->Raise();
     if (!GameConstants::dynamic_rateus) Log::Debug("here");
     Owner().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace tarnhill {
 
@@ -15,6 +16,11 @@ private:
 
 /// On the rate-us button: hides it when it is switched off or the player has rated.
 class RateUsButton : public Component {
+public:
+    /// Raised as a button hides itself; the older screens' stars label beside it hides too.
+    static Event<>& OnHidden();
+
+private:
     void OnStart() override;
 };
 

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/net/Web.h"
-#include "game/services/tables/TableDocument.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/SingleInstance.h"
 #include "game/state/StoredArray.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {

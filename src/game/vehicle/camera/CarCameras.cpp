@@ -5,12 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/hud/UIManager.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/DrivingLevel.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -47,7 +45,7 @@ void CarCameras::OnStart() {
     yawAngle = kSideViewYaw;
     isBackCam = false;
     After(1, [this] { SetCamPos(); });
-    if (SceneObject* arrow = GamePlayManager::gameManager ? GamePlayManager::gameManager->Arrow() : nullptr) {
+    if (SceneObject* arrow = DrivingLevel::current ? DrivingLevel::current->Arrow() : nullptr) {
         arrow->SetParent(&Owner());
         arrow->SetLocalPosition({});
         arrow->SetLocalRotation({});
@@ -78,9 +76,7 @@ void CarCameras::RefreshVehicle() {
             currentCarType = entry._CarType;
         }
     }
-    if (UIManager::ui && UIManager::ui->carTypetext) {
-        UIManager::ui->carTypetext->text = NameOf(currentCarType) + " " + carName;
-    }
+    CarTypeShown->Raise(NameOf(currentCarType) + " " + carName);
 }
 
 void CarCameras::LoadCarTypeData(std::string_view typeName) { carTypeData = CarTypeData::Load(typeName); }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/PerLaunch.h"
 #include "game/vehicle/camera/CarTypeData.h"
 
 namespace tarnhill {
@@ -19,6 +22,10 @@ public:
     enum class Cameras { SmoothLookAt, MouseOrbit, FixedTo, Map, Temp, Interior, Near, Interior2 };
 
     static inline Ref<CarCameras> instance;
+    /// Heard by the HUD: the driving controls are to be shown (true) or hidden while the camera moves.
+    static inline PerLaunch<Event<bool>> ControlsShown;
+    /// Heard by the HUD: the body type and name of the car that the camera has settled on, such as "SUV Vorra".
+    static inline PerLaunch<Event<const std::string&>> CarTypeShown;
 
     std::shared_ptr<CarTypeData> carTypeData;
     VehicleTypes currentCarType{};

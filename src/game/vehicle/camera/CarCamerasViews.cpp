@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
-#include "game/level/hud/UIManager.h"
 #include "game/state/GameConstants.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/camera/CarCameras.h"
@@ -12,10 +11,6 @@ namespace {
 enum View { kChase, kDashboard, kBonnet, kParking, kChaseFromTheSide };
 
 constexpr float kFromBehind = 0, kFromTheFront = 180;
-
-void ShowControls(bool shown) {
-    if (UIManager::ui && UIManager::ui->onScreenUIPanel) UIManager::ui->onScreenUIPanel->SetActive(shown);
-}
 
 int ViewAfterParking() {
     if (GameConstants::camCounter == kParking) GameConstants::camCounter = kChase;
@@ -35,7 +30,7 @@ bool IsOpenRoadMode() {
 void CarCameras::StartCam() {
     After(1, [this] { CamReady(); });
     Scenes::Load("HUD", LoadMode::Additive);
-    ShowControls(false);
+    ControlsShown->Raise(false);
 }
 
 void CarCameras::StartFreeCam() {
@@ -48,7 +43,7 @@ void CarCameras::CamReady() {
     After(1, [this] { LoadingHUD_button(); });
 }
 
-void CarCameras::LoadingHUD_button() { ShowControls(true); }
+void CarCameras::LoadingHUD_button() { ControlsShown->Raise(true); }
 
 void CarCameras::ShowView(Cars& shownCar, int view) {
     if (view < kChase || view > kChaseFromTheSide) return;

@@ -4,8 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "game/level/GamePlayManager.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/DrivingLevel.h"
 #include "game/vehicle/camera/CarCameras.h"
 
 namespace tarnhill {
@@ -18,7 +18,7 @@ void SetOcclusionCulling(bool on) {
 }  // namespace
 
 void ClearSight::OnFrame() {
-    if (!GamePlayManager::gameManager) return;
+    if (!DrivingLevel::current) return;
     FollowView();
     if (!isXRayOn) return;
     const Ray sight{Owner().Position(), Owner().Forward()};

@@ -1,8 +1,8 @@
 #include "game/vehicle/controls/Blinkers.h"
 
 #include "engine/core/Log.h"
-#include "game/level/GamePlayManager.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 
@@ -11,17 +11,13 @@ namespace {
 
 constexpr float kSecondsOn = 4;
 
-VehicleControl* DrivenCar() {
-    return GamePlayManager::gameManager ? GamePlayManager::gameManager->myCar.Get() : nullptr;
-}
-
 }  // namespace
 
 void Blinkers::StartBlinker() {
     const std::string button = myType == BlinkerType::Left ? "indicator_left" : "indicator_right";
     QelFirebaseHelper::LogParameters("screen_button_tap", {{"button_name", button}, {"source", "ingame_screen"}});
-    if (!DrivenCar()) return;
-    Log::Debug("{}", DrivenCar()->Owner().name);
+    if (!PlayerCar()) return;
+    Log::Debug("{}", PlayerCar()->Owner().name);
 
     const bool on = !myChild->ActiveSelf();
     Log::Debug("{}", on ? "Blinker On if" : "Blinker On else");
@@ -40,7 +36,7 @@ void Blinkers::StopBlinker() {
 
 void Blinkers::SwitchCarSide(bool on) {
     // After a change of cars, the one left behind would go on flashing and ticking.
-    VehicleControl* driven = DrivenCar();
+    VehicleControl* driven = PlayerCar();
     if (signalling && signalling.Get() != driven) Signal(*signalling, false);
     if (driven) Signal(*driven, on);
     signalling = on ? driven : nullptr;

@@ -3,8 +3,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
-#include "game/level/hud/UIManager.h"
-#include "game/services/adverts/QelAdHelper.h"
 
 namespace tarnhill {
 namespace {
@@ -38,11 +36,7 @@ void Steering::OnFrame() {
 float Steering::PointerAngle(Vec2 position) const { return Angle(kUp, Vec3{position - centerPoint, 0}); }
 
 void Steering::PressEvent(const PointerEvent& event) {
-    SceneObject* tutorial = UIManager::ui ? UIManager::ui->tutorialPanel() : nullptr;
-    if (tutorial && tutorial->ActiveInHierarchy()) {
-        tutorial->SetActive(false);
-        QelAdHelper::ToggleBanner(true);
-    }
+    Grabbed.Raise();
     // Measured at every press, since the window may have been resized.
     if (rectT) centerPoint = rectT->ScreenCenter();
     wheelBeingHeld = true;

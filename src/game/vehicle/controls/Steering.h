@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace tarnhill {
 
@@ -14,6 +15,8 @@ public:
     Ref<Graphic> UI_Element;  ///< The wheel's picture, which takes the touches and is turned.
     float maximumSteeringAngle = 200;
     float wheelReleasedSpeed = 200;  ///< Degrees a second.
+    /// Raised when a finger takes the wheel, before it turns. The HUD takes its first-drive overlay away.
+    Event<> Grabbed;
 
     /// From -1, full left, to 1.
     float GetAngle() const { return wheelAngle / maximumSteeringAngle; }

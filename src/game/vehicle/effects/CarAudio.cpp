@@ -3,9 +3,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "game/level/GamePlayManager.h"
-#include "game/level/hud/UIManager.h"
 #include "game/state/QelGameConstants.h"
+#include "game/vehicle/DrivingLevel.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -22,9 +21,10 @@ void SetPlaying(AudioSource& source, bool playing) {
 }  // namespace
 
 bool EngineSoundPlayer::ShouldRun() const {
-    if (!GamePlayManager::gameManager) return isGasPressed || speed > kRollingSpeed;
-    const VehicleControl* driven = GamePlayManager::gameManager->myCar;
-    return UIManager::ui && UIManager::ui->engineStarted && driven && Owner().IsWithin(driven->Owner());
+    const DrivingLevel* level = DrivingLevel::current;
+    if (!level) return isGasPressed || speed > kRollingSpeed;
+    const VehicleControl* driven = level->DrivenCar();
+    return level->IsEngineStarted() && driven && Owner().IsWithin(driven->Owner());
 }
 
 void EngineSoundPlayer::OnLateFrame() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 namespace tarnhill {
 

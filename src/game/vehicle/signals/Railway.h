@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "game/level/hazards/SceneryTriggers.h"
+#include "game/vehicle/CarTrigger.h"
+#include "game/vehicle/effects/Animators.h"
 
 namespace tarnhill {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
-#include "game/level/GamePlayManager.h"
+#include "game/vehicle/CarTrigger.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -15,9 +15,9 @@ namespace {
 constexpr float kSlotRange = 1000;
 constexpr float kAwakeRange = 100;
 
-const SceneObject* PlayerCar() {
-    const GamePlayManager* level = GamePlayManager::gameManager;
-    return level && level->myCar ? &level->myCar->Owner() : nullptr;
+const SceneObject* PlayerCarObject() {
+    const VehicleControl* driven = PlayerCar();
+    return driven ? &driven->Owner() : nullptr;
 }
 
 WaypointContainer* LastContainerIn(const SceneObject& slot) {
@@ -47,7 +47,7 @@ void SmartPedestrianController::OnStart() {
 }
 
 void SmartPedestrianController::UpdatePedestrians() {
-    const SceneObject* car = PlayerCar();
+    const SceneObject* car = PlayerCarObject();
     // The pedestrians' scene may start before the car is placed (a package car comes later still). Nothing else
     // switches a slot on, so without the wait such a level would have no pedestrians at all.
     if (!car) {
@@ -73,7 +73,7 @@ void SmartPedestrian::OnStart() {
 }
 
 void SmartPedestrian::OnFrame() {
-    const SceneObject* car = PlayerCar();
+    const SceneObject* car = PlayerCarObject();
     const float fromCar = car ? Distance(car->Position(), Owner().Position()) : 0;
     if (timer > 0) {
         timer -= Time::Delta();

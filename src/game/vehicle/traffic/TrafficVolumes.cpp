@@ -4,8 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
-#include "game/level/hud/UIManager.h"
-#include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
 namespace {
@@ -41,9 +39,7 @@ void AIBehaviour::OnTriggerEnter(Collider& other) {
         Owner().Require<Collider>().SetEnabled(false);
     } else if (isFrontDetector && IsAnyCar(other)) {
         StopCar();
-        if (isEmergencyVehicle && UIManager::ui) {
-            UIManager::ui->ShowRewardPenaltyNotification(-QelGameConstants::RoadSignsCoinsPenalty.Get(), reason, false);
-        }
+        if (isEmergencyVehicle) EmergencyVehicleBlocked->Raise(reason);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/PerLaunch.h"
 #include "engine/traffic/AiCar.h"
 #include "engine/traffic/SimpleTrafficCar.h"
 
@@ -12,6 +14,9 @@ namespace tarnhill {
 /// The car waits from the level's first second on, and is parked for good after its last waypoint.
 class AIBehaviour : public Component {
 public:
+    /// An emergency vehicle's detector met a car, with the `reason` to show. The level shows the penalty banner.
+    static inline PerLaunch<Event<const std::string&>> EmergencyVehicleBlocked;
+
     bool isFrontDetector = false;
     bool isEmergencyVehicle = false;  ///< Getting in its way brings a penalty banner.
     std::string reason = "Emergency Signal!";

@@ -25,7 +25,7 @@ protected:
         TestDriver driver(true);
         ASSERT_TRUE(RunUntil([&] { return UIManager::ui || (driver.Step(), false); }));
         RunFor(1);
-        Level().currentGameState = AllGameStates::INGAME;
+        Level().StartDriving();
     }
 
     /// On a new object, set up by `configure` before it starts.

@@ -56,7 +56,7 @@ TEST_F(RuleTest, StopSignPaysOnceForStoppingAndCountsRollingThrough) {
 TEST_F(RuleTest, OnlyTheStrictStopLineEndsTheLevelWithTheReviveSwitchOn) {
     GameConstants::isReviveOn = true;
     Pass(Make<OneWay>([](auto& rule) { rule.instantGameOver = true; }));
-    EXPECT_EQ(Level().currentDamage, 0);
+    EXPECT_EQ(Level().CurrentDamage(), 0);
     EXPECT_TRUE(Level().IsDriving());
 
     StopSign1* line = nullptr;

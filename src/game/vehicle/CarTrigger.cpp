@@ -1,9 +1,9 @@
-#include "game/level/rules/CarTrigger.h"
+#include "game/vehicle/CarTrigger.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
-#include "game/level/GamePlayManager.h"
+#include "game/vehicle/DrivingLevel.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace tarnhill {
@@ -22,9 +22,7 @@ void CarTrigger::OnTriggerExit(Collider& other) {
 
 bool IsPlayerCar(const Collider& collider) { return collider.HasTag(Tags::kCar); }
 
-VehicleControl* PlayerCar() {
-    return GamePlayManager::gameManager ? GamePlayManager::gameManager->myCar.Get() : nullptr;
-}
+VehicleControl* PlayerCar() { return DrivingLevel::current ? DrivingLevel::current->DrivenCar() : nullptr; }
 
 VehicleControl* CarOf(Collider& body) { return body.Owner().GetInParent<VehicleControl>(); }
 

@@ -1,9 +1,9 @@
-#include "game/garage/catalogue/StoredCatalogue.h"
+#include "game/state/catalogue/StoredCatalogue.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "game/services/tables/TableDocument.h"
 #include "game/state/StoredArray.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <vector>
+
+#include "engine/core/PerLaunch.h"
 
 namespace tarnhill {
 
 class OxaChapter;
-class Slider;
 struct _DynamicCarProperties;
 
 /// Experience comes from stars alone: ten make a level.
@@ -19,8 +20,8 @@ float BarFraction(float value);
 std::vector<_DynamicCarProperties*> CheckForCarUnlock();
 /// Opens the chapters whose threshold the stored XP level has reached, and gives them.
 std::vector<OxaChapter*> CheckForChapterUnlock();
-/// Tells analytics that XP has opened the chapter.
-void ReportChapterUnlock(const OxaChapter& chapter);
+/// The XP value plus 1 as an XP bar last computed it, for the analytics of a level's start and end.
+inline PerLaunch<float> xpLevelAnalytics{0};
 
 /// One run of an XP bar, from where it was last shown to an XP value. Its end is stored at once, so that leaving the
 /// screen early loses nothing.
@@ -38,19 +39,5 @@ private:
 };
 
 }  // namespace Experience
-
-/// Drives an XP bar. When its screen opens it also stores the XP level and grants what that level unlocks.
-class CalculateXP : public Component {
-public:
-    Ref<Slider> XPFillSlider;
-    Ref<SceneObject> XPBarGlow;  ///< Shown while the bar moves.
-    int duration = 3;            ///< Seconds.
-    float xpLevel = 0;           ///< The XP value.
-    float xpLevelInc = 0;        ///< The bar's value while it moves.
-
-private:
-    void OnStart() override;
-    Routine XPProgress();
-};
 
 }  // namespace tarnhill

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garage/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 namespace tarnhill {
 

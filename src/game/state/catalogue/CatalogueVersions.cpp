@@ -1,7 +1,7 @@
-#include "game/garage/catalogue/CatalogueVersions.h"
+#include "game/state/catalogue/CatalogueVersions.h"
 
 #include "engine/core/Log.h"
-#include "game/services/tables/TableDocument.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "framework/core/MinMax.h"
@@ -35,14 +34,7 @@ public:
 Vantrel::MinMax LevelNumbersOf(GameMode mode);
 /// The number of the selected level; 0 when there is none.
 int SelectedLevelNumber();
-
-/// Beyond the first few places of a chapter, playing needs a network. When the level with this number is refused
-/// for want of one, this shows the dialog that says so.
-bool PassesGraceGate(int levelNumber);
-/// `onOk` runs when the player has confirmed it.
-void ShowNoInternetDialog(std::function<void()> onOk = {});
-
-/// Loads the loading screen, which goes on to the scene that `sceneFormat` names for this level.
-void LoadThroughLoadingScreen(const std::string& sceneFormat, int levelNumber);
+/// Makes the mode's world the selected one, and its levels the current ones.
+void SelectWorldOf(GameMode mode);
 
 }  // namespace tarnhill

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "game/garage/catalogue/AvatarDynamicData.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/AvatarDynamicData.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 

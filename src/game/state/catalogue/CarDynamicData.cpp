@@ -1,16 +1,15 @@
-#include "game/garage/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/CarDynamicData.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "game/garage/catalogue/CatalogueFormats.h"
-#include "game/garage/catalogue/CatalogueVersions.h"
-#include "game/services/packages/LevelPackManager.h"
-#include "game/services/tables/TableDocument.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/SingleInstance.h"
+#include "game/state/catalogue/CatalogueFormats.h"
+#include "game/state/catalogue/CatalogueVersions.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {
@@ -18,10 +17,12 @@ namespace {
 using Car = _DynamicCarProperties;
 
 PerLaunch<Event<>> onlineRebuild;
+PerLaunch<Event<>> listsRebuilt;
 
 }  // namespace
 
 Event<>& CarDynamicData::OnOnlineRebuild() { return onlineRebuild; }
+Event<>& CarDynamicData::OnListsRebuilt() { return listsRebuilt; }
 
 void CarDynamicData::OnCreate() { ClaimInstance(carDynamicData, *this); }
 
@@ -53,7 +54,7 @@ void CarDynamicData::GenerateDynamicCarList(bool fromOnlineLoad) {
     for (const Json& entry : StoredCars().Load()) DynamicCars.push_back(CarFromEntry(entry));
     if (std::ranges::any_of(DynamicCars, &Car::_IsAssetBundle)) QelGameConstants::isAssetBundleCars = true;
     UpdateCategoryLists();
-    if (LevelPackManager* packs = LevelPackManager::Instance()) packs->Initialize();
+    listsRebuilt->Raise();
     if (fromOnlineLoad) onlineRebuild->Raise();
 }
 

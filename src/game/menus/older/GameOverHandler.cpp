@@ -1,4 +1,4 @@
-#include "game/level/end/GameOverHandler.h"
+#include "game/menus/older/GameOverHandler.h"
 
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/garage/catalogue/CatalogueFormats.h"
+#include "game/state/catalogue/CatalogueFormats.h"
 
 #include <fmt/core.h>
 
@@ -6,9 +6,9 @@
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
-#include "game/garage/catalogue/CarDynamicData.h"
-#include "game/services/tables/TableDocument.h"
 #include "game/state/QelGameConstants.h"
+#include "game/state/catalogue/CarDynamicData.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {

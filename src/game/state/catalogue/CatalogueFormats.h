@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/garage/catalogue/AvatarDynamicData.h"
-#include "game/garage/catalogue/CarProperties.h"
-#include "game/garage/catalogue/StoredCatalogue.h"
+#include "game/state/catalogue/AvatarDynamicData.h"
+#include "game/state/catalogue/CarProperties.h"
+#include "game/state/catalogue/StoredCatalogue.h"
 
 /// The entries of the car and avatar documents.
 namespace tarnhill {

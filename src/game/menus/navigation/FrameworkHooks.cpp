@@ -1,4 +1,4 @@
-#include "game/FrameworkHooks.h"
+#include "game/menus/navigation/FrameworkHooks.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"

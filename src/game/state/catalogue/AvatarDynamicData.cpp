@@ -1,11 +1,11 @@
-#include "game/garage/catalogue/AvatarDynamicData.h"
+#include "game/state/catalogue/AvatarDynamicData.h"
 
 #include "engine/device/Device.h"
-#include "game/garage/catalogue/CatalogueFormats.h"
-#include "game/garage/catalogue/CatalogueVersions.h"
-#include "game/services/tables/TableDocument.h"
 #include "game/state/QelGameConstants.h"
 #include "game/state/SingleInstance.h"
+#include "game/state/catalogue/CatalogueFormats.h"
+#include "game/state/catalogue/CatalogueVersions.h"
+#include "game/state/catalogue/TableDocument.h"
 
 namespace tarnhill {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/services/tables/TableDocument.h"
+#include "game/state/catalogue/TableDocument.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 namespace tarnhill {
 
@@ -26,6 +26,9 @@ public:
     /// The lists have been rebuilt after a download, good or not. An open garage closes its wait notice, starts its
     /// background downloads and reloads.
     static Event<>& OnOnlineRebuild();
+    /// The lists have been rebuilt, from the stored arrays or after a download; raised ahead of `OnOnlineRebuild`.
+    /// The car packages take their list of package cars from it.
+    static Event<>& OnListsRebuilt();
 
     /// Applies the built-in document, then downloads the current one unless that has been done.
     void LoadGarageData();

@@ -1,34 +1,15 @@
-#include "game/level/sequence/Chapters.h"
+#include "game/level/sequence/ChapterEntry.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
-#include "framework/core/GameManager.h"
 #include "framework/ui/dialogs/DialogInstance.h"
 #include "framework/ui/dialogs/DialogManager.h"
 #include "game/services/analytics/QelFirebaseHelper.h"
+#include "game/state/Chapters.h"
 #include "game/state/QelGameConstants.h"
 
 namespace tarnhill {
-
-using Vantrel::GameManager;
-
-void OxaChapter::Open() {
-    SetIsUnlocked(true);
-    UpdatePlayerPrefs();
-    QelGameConstants::ChapterUnlocked(Mode()) = true;
-}
-
-TarnhillLevel* TarnhillLevel::Selected() { return dynamic_cast<TarnhillLevel*>(GameManager::SelectedLevel()); }
-
-Vantrel::MinMax LevelNumbersOf(GameMode mode) {
-    return GameManager::Instance()->WorldLevelNumbers.at(static_cast<int>(mode));
-}
-
-int SelectedLevelNumber() {
-    const Vantrel::Level* level = GameManager::SelectedLevel();
-    return level ? level->Number() : 0;
-}
 
 bool PassesGraceGate(int levelNumber) {
     const GameMode mode = QelGameConstants::gameMode;

@@ -1,8 +1,8 @@
-#include "game/garage/catalogue/CatalogueAuthoring.h"
+#include "game/state/catalogue/CatalogueAuthoring.h"
 
 #include <algorithm>
 
-#include "game/garage/catalogue/CatalogueFormats.h"
+#include "game/state/catalogue/CatalogueFormats.h"
 
 namespace tarnhill {
 namespace {

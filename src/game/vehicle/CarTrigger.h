@@ -21,7 +21,7 @@ protected:
 };
 
 bool IsPlayerCar(const Collider& collider);
-/// The car that the level controller drives, or null.
+/// The car that the level drives, or null.
 VehicleControl* PlayerCar();
 /// The driving model that `body` belongs to, or null.
 VehicleControl* CarOf(Collider& body);

@@ -1,4 +1,4 @@
-#include "game/garage/catalogue/CarProperties.h"
+#include "game/state/catalogue/CarProperties.h"
 
 #include "engine/core/Strings.h"
 #include "game/state/QelGameConstants.h"
