@@ -5,6 +5,7 @@ uniform sampler2D picture;
 uniform vec4 fog;       // The haze's colour, or black for added light; alpha is 0 for a material without haze.
 uniform vec2 fogRange;  // Scale and offset that take depth to 0..1.
 uniform float covers;   // 1 for an alpha blend, 0 for added light.
+uniform float blended;  // 1 where alpha counts, 0 for an opaque surface.
 
 out vec4 pixel;
 
@@ -104,9 +105,7 @@ void main() {
 #endif
 
     float haze = clamp(depth * fogRange.x + fogRange.y, 0.0, 1.0) * fog.a;
-#ifdef BLENDED
-    pixel = vec4(mix(surface.rgb, fog.rgb * texel.a, haze), texel.a * covers) * surface.a;
-#else
-    pixel = vec4(mix(surface.rgb, fog.rgb, haze), 1.0);
-#endif
+    // With `blended` 0 this is exactly the opaque colour, at full alpha.
+    float alpha = mix(1.0, texel.a, blended);
+    pixel = vec4(mix(surface.rgb, fog.rgb * alpha, haze), alpha * covers) * mix(1.0, surface.a, blended);
 }

@@ -3,7 +3,9 @@
 //   LIT           sun and ambient light       TEXTURED, CUTOUT   a texture, and holes in it
 //   SHADOWED      reads the shadow map        LIGHTS=n           n spot or point lights, for each pixel
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
-//   BLENDED       alpha counts                BILLBOARD          halos that face the camera
+//   BILLBOARD     halos that face the camera
+// Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
+// another compiled program for each combination above, about a megabyte each in a software renderer.
 
 #include "atmosphere.glsl"
 

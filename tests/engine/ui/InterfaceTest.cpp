@@ -226,5 +226,39 @@ TEST_F(InterfaceTest, FillsMasksAndCornersLeaveTheirPixelsOut) {
     }
 }
 
+TEST_F(InterfaceTest, TextThatOutgrowsTheGlyphAtlasIsDrawnWhole) {
+    // Large glyphs, more than the atlas first has rows for, each in a cell of its own.
+    constexpr std::string_view kLetters = "WABCDEFGHIJKLMNOPQRSTUVXYZ0123456789";
+    constexpr Vec2 kCell{128, 180};
+    const auto addLetter = [&](std::size_t index) {
+        const Vec2 corner{float(index % 10) * kCell.x, 720 - float(index / 10 + 1) * kCell.y};
+        auto& letter = AddBox(*canvas, corner, kCell).Add<Text>();
+        letter.text = kLetters.substr(index, 1);
+        letter.fontSize = 190;
+        return corner;
+    };
+    // The middle of a cell, which its neighbours' glyphs don't reach.
+    const auto cellOf = [&](const Bitmap& screen, Vec2 corner) {
+        std::vector<bool> lit;
+        for (int y = 0; y < kCell.y; ++y) {
+            for (int x = 16; x < kCell.x - 16; ++x)
+                lit.push_back(screen.At(int(corner.x) + x, Screen::Height() - 1 - int(corner.y) - y).r > 0.5f);
+        }
+        return lit;
+    };
+    const Vec2 first = addLetter(0);
+    GetEngine().Draw();
+    const std::vector<bool> alone = cellOf(Graphics::ReadScreen(), first);
+    ASSERT_TRUE(std::ranges::count(alone, true) > 500);
+
+    std::vector<Vec2> corners{first};
+    for (std::size_t index = 1; index < kLetters.size(); ++index) corners.push_back(addLetter(index));
+    GetEngine().Draw();
+    const Bitmap screen = Graphics::ReadScreen();
+    EXPECT_EQ(cellOf(screen, first), alone);
+    for (std::size_t index = 1; index < corners.size(); ++index)
+        EXPECT_GT(std::ranges::count(cellOf(screen, corners[index]), true), 200) << kLetters[index];
+}
+
 }  // namespace
 }  // namespace tarnhill

@@ -15,17 +15,16 @@ enum Feature : unsigned {
     kLit = 1 << 0,
     kTextured = 1 << 1,
     kCutout = 1 << 2,
-    kBlended = 1 << 3,
-    kBillboard = 1 << 4,
-    kShadowed = 1 << 5,
-    kShiny = 1 << 6,
-    kWeathered = 1 << 7,
-    kOneLamp = 1 << 8,
-    kAllLamps = 1 << 9,
-    kSnowy = 1 << 10,
+    kBillboard = 1 << 3,
+    kShadowed = 1 << 4,
+    kShiny = 1 << 5,
+    kWeathered = 1 << 6,
+    kOneLamp = 1 << 7,
+    kAllLamps = 1 << 8,
+    kSnowy = 1 << 9,
 };
-constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT",   "BLENDED",  "BILLBOARD", "SHADOWED",
-                                         "SHINY", "WEATHERED", "LIGHTS=1", "LIGHTS=3", "SNOWY"};
+constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT",   "BILLBOARD", "SHADOWED",
+                                         "SHINY", "WEATHERED", "LIGHTS=1", "LIGHTS=3",  "SNOWY"};
 
 enum TextureUnit { kPictureUnit, kShadowUnit, kNoiseUnit };
 
@@ -123,7 +122,6 @@ unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& boun
                                     bool holdsWeather) const {
     unsigned variant = 0;
     if (material.texture) variant |= material.blend == Blend::Cutout ? kTextured | kCutout : kTextured;
-    if (material.IsBlended()) variant |= kBlended;
     if (material.billboard) variant |= kBillboard;
     if (!material.lit) return variant;
 
@@ -195,6 +193,7 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     program.Set("finish", Vec2{material.gloss, material.emission});
     program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
     program.Set("covers", adds ? 0.f : 1.f);
+    program.Set("blended", material.IsBlended() ? 1.f : 0.f);
     if (material.texture) {
         program.Set("uvScaleAndOffset", Vec4(material.textureScale, material.textureOffset));
         glBindTexture(GL_TEXTURE_2D, material.texture->GlName());

@@ -7,16 +7,22 @@
 namespace tarnhill {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kSide = 2048;  ///< Pixels across, and the most down.
+/// Rows at first. A screen's text takes a few hundred, and each row costs 2 kB however much of it is used.
+constexpr int kFirstHeight = 256;
 constexpr int kBorder = 2;  // Empty pixels round each glyph, so that filtering doesn't reach its neighbour.
 constexpr float kOutlineSteps = 2;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() {
+GlyphAtlas::GlyphAtlas() { Allocate(kFirstHeight); }
+
+void GlyphAtlas::Allocate(int rows) {
+    if (texture) glDeleteTextures(1, &texture);
+    height = rows;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     // Reading coverage into every channel gives premultiplied white.
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -40,6 +46,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixel
 }
 
 void GlyphAtlas::Clear() {
+    if (full && height < kSide) Allocate(height * 2);
     glyphs.clear();
     cursor = {};
     shelfHeight = 0;
@@ -49,7 +56,7 @@ void GlyphAtlas::Clear() {
 GlyphAtlas::Glyph GlyphAtlas::Insert(const GlyphPicture& picture, int pixelSize) {
     const glm::ivec2 cell = glm::ivec2{picture.width, picture.height} + 2 * kBorder;
     if (cursor.x + cell.x > kSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-    full |= cell.x > kSide || cursor.y + cell.y > kSide;
+    full |= cell.x > kSide || cursor.y + cell.y > height;
     if (full) return {};
 
     std::vector<std::uint8_t> pixels(cell.x * cell.y);
@@ -67,8 +74,9 @@ GlyphAtlas::Glyph GlyphAtlas::Insert(const GlyphPicture& picture, int pixelSize)
     const auto em = static_cast<float>(pixelSize);
     cursor.x += cell.x;
     shelfHeight = std::max(shelfHeight, cell.y);
+    const Vec2 side(kSide, height);
     return {{(topLeft - Vec2{0, size.y}) / em, (topLeft + Vec2{size.x, 0}) / em},
-            {(corner + Vec2{0, size.y}) / float{kSide}, (corner + Vec2{size.x, 0}) / float{kSide}}};
+            {(corner + Vec2{0, size.y}) / side, (corner + Vec2{size.x, 0}) / side}};
 }
 
 }  // namespace tarnhill
