@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -254,13 +255,21 @@ void GpuMesh::Upload(const MeshData& data, bool changesOften, const Mesh::OrderF
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(layout.indices).size_bytes(), layout.indices.data(), usage);
+    // Most meshes have fewer corners than 16 bits can number, and then their indices take half the memory.
+    shortIndices = data.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+    if (shortIndices) {
+        const std::vector<std::uint16_t> narrow(layout.indices.begin(), layout.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(narrow).size_bytes(), narrow.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(layout.indices).size_bytes(), layout.indices.data(), usage);
+    }
 }
 
 void GpuMesh::Draw(int firstIndex, int indexCount) const {
     glBindVertexArray(vertexArray);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, indexCount, shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * indexSize));
     frameStatistics->triangles += indexCount / 3;
     frameStatistics->drawCalls += 1;
     FeedRasteriser(indexCount / 3);
