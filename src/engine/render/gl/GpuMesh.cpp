@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -52,7 +53,8 @@ int FacingClass(Vec3 front) {
 
 struct PackedVertex {
     Vec3 position;
-    Vec3 normal;
+    /// Signed 10-bit x, y and z from the lowest bits up, a step of about 0.002, which the shaders normalise.
+    std::uint32_t normal;
     Vec2 uv;
     std::uint8_t color[4];
     std::uint8_t glowAndGloss[4];
@@ -60,12 +62,21 @@ struct PackedVertex {
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
 
+std::uint32_t ToTenBits(Vec3 direction) {
+    std::uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto step = static_cast<std::int32_t>(std::lround(std::clamp(direction[axis], -1.f, 1.f) * 511));
+        packed |= (static_cast<std::uint32_t>(step) & 0x3FF) << (10 * axis);
+    }
+    return packed;
+}
+
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
     std::vector<PackedVertex> packed;
     packed.reserve(vertices.size());
     for (const Vertex& v : vertices) {
         packed.push_back({v.position,
-                          v.normal,
+                          ToTenBits(v.normal),
                           v.uv,
                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                           {ToByte(v.glow), ToByte(v.gloss)}});
@@ -234,7 +245,7 @@ GpuMesh::GpuMesh() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
-    DescribeAttribute(1, 3, GL_FLOAT, offsetof(PackedVertex, normal));
+    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, normal));
     DescribeAttribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
     DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glowAndGloss));
