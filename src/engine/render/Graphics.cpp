@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 constexpr std::size_t kMaxFramebuffers = 6;
-/// About 7 MB.
+/// About 5 MB.
 constexpr std::size_t kStreamedVertexBudget = 160'000;
 
 /// What is kept from frame to frame.
