@@ -9,6 +9,7 @@
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace tarnhill::Graphics {
 namespace {
@@ -124,6 +125,8 @@ void ShowPicture() {
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glDisable(GL_DEPTH_TEST);
 }
+
+void EndFrame() { GlProgram::ReleaseCompiler(); }
 
 Bitmap ReadScreen() {
     Bitmap picture(Screen::Width(), Screen::Height());

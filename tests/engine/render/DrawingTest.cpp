@@ -89,6 +89,15 @@ TEST_F(DrawingTest, AMeshWithMoreCornersThanSixteenBitsCanNumberShowsItsLastFace
     EXPECT_EQ(Seen({3, 0, 0}), kRed);
 }
 
+TEST_F(DrawingTest, AMaterialFirstDrawnAfterTheCompilerWasLetGoStillShows) {
+    Add(MeshBuilder().Box({3, 0, 0}, Vec3{2}), Material::Unlit(kRed));
+    EXPECT_EQ(Seen({3, 0, 0}), kRed);
+    // The frame linked programs and let the compiler go; this one needs a program of its own.
+    Add(MeshBuilder().Box({-3, 0, 0}, Vec3{2}), Material::Unlit(kGreen, Texture::White()));
+    EXPECT_EQ(Seen({-3, 0, 0}), kGreen);
+    EXPECT_EQ(Seen({3, 0, 0}), kRed);
+}
+
 TEST_F(DrawingTest, ShadowsFollowTheirCastersWhetherStaticOrNot) {
     lighting.sunDirection = {1, -1, 0};
     AddFloor(Material::Lit(kGrey));
