@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
@@ -55,6 +58,48 @@ std::vector<std::uint8_t> ForUpload(const Bitmap& bitmap) {
         }
     }
     return texels;
+}
+
+/// The next level of a mipmap chain from texels as `ForUpload` gives them. Each texel samples the larger level
+/// bilinearly at its own centre, as a graphics card's blit does, which for an even side is the mean of two texels.
+/// Built here rather than by `glGenerateMipmap`, which a software renderer runs as a draw that it first compiles:
+/// about 50 ms for each kind of texture, on the first frame that shows it.
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& texels, int width, int height) {
+    /// Where an output texel samples along one side: the two texels read, and the second's weight in 1/256ths.
+    struct Tap {
+        int first;
+        int second;
+        int weight;
+    };
+    const auto taps = [](int from) {
+        const int to = std::max(1, from / 2);
+        std::vector<Tap> along(to);
+        for (int at = 0; at < to; ++at) {
+            const float centre = std::max(0.f, (at + 0.5f) * from / to - 0.5f);
+            const int first = std::min(static_cast<int>(centre), from - 1);
+            along[at] = {first, std::min(first + 1, from - 1), RoundToInt((centre - first) * 256)};
+        }
+        return along;
+    };
+    const std::vector<Tap> across = taps(width);
+    const std::vector<Tap> down = taps(height);
+    std::vector<std::uint8_t> half(across.size() * down.size() * 4);
+    std::uint8_t* to = half.data();
+    const auto texel = [&](int x, int y) { return texels.data() + (std::size_t(y) * width + x) * 4; };
+    for (const Tap& row : down) {
+        for (const Tap& column : across) {
+            const std::uint8_t* corners[] = {texel(column.first, row.first), texel(column.second, row.first),
+                                             texel(column.first, row.second), texel(column.second, row.second)};
+            const int weights[] = {(256 - column.weight) * (256 - row.weight), column.weight * (256 - row.weight),
+                                   (256 - column.weight) * row.weight, column.weight * row.weight};
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 1 << 15;
+                for (int corner = 0; corner < 4; ++corner) sum += corners[corner][channel] * weights[corner];
+                *to++ = static_cast<std::uint8_t>(sum >> 16);
+            }
+        }
+    }
+    return half;
 }
 
 Bitmap PaintSoftDisc(int side) {
@@ -173,9 +218,17 @@ unsigned Texture::GlName() const {
     uploaded = true;  // Set first, so that a picture that can't be painted is reported only once.
     const Bitmap& picture = Pixels();
     glBindTexture(GL_TEXTURE_2D, glName);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 ForUpload(picture).data());
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<std::uint8_t> texels = ForUpload(picture);
+    int levelWidth = picture.width;
+    int levelHeight = picture.height;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texels.data());
+        if (!mipmaps || texels.empty() || (levelWidth == 1 && levelHeight == 1)) break;
+        texels = HalfSize(texels, levelWidth, levelHeight);
+        levelWidth = std::max(1, levelWidth / 2);
+        levelHeight = std::max(1, levelHeight / 2);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace tarnhill {
@@ -146,6 +147,20 @@ TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTextures) {
 
     EXPECT_EQ(Seen({0, 2, 0}), kRed);
     EXPECT_EQ(Seen({0, -2, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, ATextureShownSmallShowsTheMeanOfItsTexels) {
+    // Red and blue squares of one texel, on sides that halve to odd numbers along the way down.
+    Bitmap checks(88, 44);
+    for (int y = 0; y < checks.height; ++y) {
+        for (int x = 0; x < checks.width; ++x) checks.Set(x, y, (x + y) % 2 ? kRed : kBlue);
+    }
+    const TexturePtr texture = Texture::FromBitmap(std::move(checks));
+    Add(MeshBuilder().Panel({}, {0.2f, 0.1f}, -kForward), Material::Unlit(kWhite, texture));
+    const Color seen = Seen({});
+    EXPECT_NEAR(seen.r, 0.5f, 0.05f);
+    EXPECT_NEAR(seen.g, 0, 0.01f);
+    EXPECT_NEAR(seen.b, 0.5f, 0.05f);
 }
 
 TEST_F(DrawingTest, BlendedSurfacesGoBySortingOrderThenDistance) {

@@ -56,6 +56,27 @@ TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
     }
 }
 
+TEST(GpuMeshTest, APieceIsTakenToBeUnlitOnlyWhenNoneOfItsNormalsTurnsToTheLight) {
+    const MeshData street = Street();
+    const GpuMesh::Layout layout = GpuMesh::Arrange(street, false, [](int) { return true; });
+    for (const Mat4& frame : {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5))}) {
+        int unlit = 0;
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 travel = Euler(std::sin(i * 0.37f) * 85, i * 23.f, 0) * kForward;
+            for (const GpuMesh::Piece& piece : layout.pieces) {
+                if (!piece.FacesAwayFromLight(travel, frame)) continue;
+                ++unlit;
+                // The bevelled box's rounded edges have normals that lean further than any of its faces.
+                for (int k = piece.firstIndex; k < piece.firstIndex + piece.indexCount; ++k) {
+                    const Vec3 normal = glm::mat3(frame) * street.vertices[layout.indices[k]].normal;
+                    ASSERT_GE(Dot(normal, travel), 0) << "a vertex that the light reaches would lose its shadow";
+                }
+            }
+        }
+        EXPECT_GT(unlit, 100) << "pieces turned from the light are found";
+    }
+}
+
 std::vector<std::uint32_t> IndicesOfSlot(const GpuMesh::Layout& layout, int slot) {
     std::vector<std::uint32_t> indices;
     for (const GpuMesh::Piece& piece : layout.pieces) {

@@ -172,6 +172,18 @@ struct Splitter {
         piece.apex = center - axis * behind;
         piece.facing = axis;
         piece.facingSpread = std::sqrt(std::max(0.f, 1 - nearest * nearest));
+        // Smoothed normals at the edge of a rounded piece may lean further than its faces.
+        float nearestNormal = nearest;
+        for (const Triangle& triangle : triangles) {
+            for (std::uint32_t index : triangle) {
+                const Vec3 normal = vertices[index].normal;
+                const float length = Length(normal);
+                if (length < 1e-6f) return;
+                nearestNormal = std::min(nearestNormal, Dot(normal, axis) / length);
+            }
+        }
+        if (nearestNormal >= kWidestCosine)
+            piece.normalSpread = std::sqrt(std::max(0.f, 1 - nearestNormal * nearestNormal));
     }
 
     void Add(int slot, std::span<Triangle> triangles, bool holdsWeather) {
@@ -225,6 +237,11 @@ bool GpuMesh::Piece::FacesAwayFrom(Vec3 eye, const Mat4& frame) const {
     // A little to spare, for the rounding in the graphics card's own test of a face seen edge on.
     constexpr float kMargin = 1e-3f;
     return Dot(fromEye, glm::mat3(frame) * facing) > (facingSpread + kMargin) * distance + kMargin;
+}
+
+bool GpuMesh::Piece::FacesAwayFromLight(Vec3 travel, const Mat4& frame) const {
+    constexpr float kMargin = 1e-3f;
+    return normalSpread < 1 && Dot(travel, glm::mat3(frame) * facing) > normalSpread + kMargin;
 }
 
 GpuMesh::Layout GpuMesh::Arrange(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {

@@ -23,10 +23,15 @@ public:
         Vec3 apex{0};
         Vec3 facing{0, 1, 0};
         float facingSpread = 1;
+        /// The same for the vertices' normals, by which the faces are lit, round the same axis.
+        float normalSpread = 1;
 
         /// Whether a camera at `eye` sees nothing but the backs of the faces, with the piece placed by `frame`, which
         /// only turns and moves.
         bool FacesAwayFrom(Vec3 eye, const Mat4& frame) const;
+        /// Whether light from far away that travels along `travel`, a unit vector, lights none of the vertices, with
+        /// the piece placed by `frame`, which only turns and moves.
+        bool FacesAwayFromLight(Vec3 travel, const Mat4& frame) const;
     };
     /// The index buffer and its pieces.
     struct Layout {
