@@ -116,6 +116,7 @@ void Engine::Draw() {
     systems->interfaceRenderer->Prepare();
     Graphics::ShowPicture();
     systems->interfaceRenderer->Draw();
+    Graphics::EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -88,7 +88,7 @@ std::array<Ref<SceneObject>, 3> BuildTrafficLightModels(SceneObject& parent,
 
     SceneObject& body = parent.AddChild("Body");
     body.layer = Layers::kProps;
-    auto& renderer = body.Add<MeshRenderer>(meshes.body.Build());
+    auto& renderer = body.Add<MeshRenderer>(Mesh::DrawOnly(meshes.body.Take()));
     renderer.isStatic = true;
     renderer.maxDistance = kDrawDistance;
 
@@ -96,7 +96,7 @@ std::array<Ref<SceneObject>, 3> BuildTrafficLightModels(SceneObject& parent,
     std::array<Ref<SceneObject>, 3> lamps;
     for (int index = 0; index < 3; ++index) {
         SceneObject& lamp = body.AddChild("Lamps");
-        auto& light = lamp.Add<MeshRenderer>(meshes.lit[index].Build(), glow);
+        auto& light = lamp.Add<MeshRenderer>(Mesh::DrawOnly(meshes.lit[index].Take()), glow);
         light.castShadows = false;
         light.maxDistance = kDrawDistance;
         lamp.SetActive(index == 0);

@@ -9,13 +9,14 @@
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace tarnhill::Graphics {
 namespace {
 
 constexpr int kSmoothSamples = 4;
 constexpr std::size_t kMaxFramebuffers = 6;
-/// About 7 MB.
+/// About 5 MB.
 constexpr std::size_t kStreamedVertexBudget = 160'000;
 
 /// What is kept from frame to frame.
@@ -124,6 +125,8 @@ void ShowPicture() {
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glDisable(GL_DEPTH_TEST);
 }
+
+void EndFrame() { GlProgram::ReleaseCompiler(); }
 
 Bitmap ReadScreen() {
     Bitmap picture(Screen::Width(), Screen::Height());

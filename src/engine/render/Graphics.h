@@ -18,6 +18,9 @@ void DrawCameras();
 /// screen's framebuffer bound with a viewport of the whole screen, and with depth test, culling, scissor and blending
 /// off, ready for the interface.
 void ShowPicture();
+/// After the interface: lets the driver free its shader compiler if the frame linked programs. Most are linked in a
+/// scene's first frames, and the compiler's tables, about 6 MB in a software renderer, would stay for the rest.
+void EndFrame();
 /// What has been drawn to the screen so far.
 Bitmap ReadScreen();
 /// Waits until the frame has really been drawn.

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/render/gl/GpuMesh.h"
@@ -52,6 +53,12 @@ Mesh::~Mesh() {
 MeshPtr Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
     mesh->Edit() = Compact(std::move(data));
+    return mesh;
+}
+
+MeshPtr Mesh::DrawOnly(MeshData data) {
+    MeshPtr mesh = Create(std::move(data));
+    mesh->isDrawOnly = true;
     return mesh;
 }
 
@@ -116,6 +123,7 @@ MeshPtr Mesh::Cube() {
 }
 
 const MeshData& Mesh::Data() const {
+    if (isReleased) throw std::logic_error("a mesh that is only drawn has no data to read once it is drawn");
     if (build) data = Compact(std::exchange(build, nullptr)());
     return data;
 }
@@ -140,6 +148,11 @@ GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
     gpuVersion = version;
     if (!isStreamed || !build) {
         gpu->Upload(Data(), changesOften, inAnyOrder);
+        if (isDrawOnly) {
+            GetBounds();
+            data = {};
+            isReleased = true;
+        }
         return *gpu;
     }
     const MeshData passing = build();

@@ -37,6 +37,9 @@ using MeshPtr = std::shared_ptr<Mesh>;
 class Mesh {
 public:
     static MeshPtr Create(MeshData data = {});
+    /// Like `Create`, for geometry that is only ever drawn: once it is on the graphics card, the copy in memory is let
+    /// go, and reading or editing the mesh afterwards throws.
+    static MeshPtr DrawOnly(MeshData data);
     /// Runs `build` only when the mesh is first seen or read. `bounds` must hold all of it.
     static MeshPtr Lazy(const Bounds& bounds, std::function<MeshData()> build);
     /// Like `Lazy`, for a world too large to keep whole: only the graphics card holds the mesh, and only while it is
@@ -76,6 +79,8 @@ private:
     mutable std::unique_ptr<GpuMesh> gpu;
     mutable std::uint32_t gpuVersion = 0;
     bool isStreamed = false;
+    bool isDrawOnly = false;
+    mutable bool isReleased = false;  ///< Whether a mesh that is only drawn has let go of its data.
     mutable std::size_t streamedVertices = 0;
     mutable std::uint32_t lastDrawn = 0;  ///< Counted in calls of `TrimStreamed`.
 };

@@ -149,6 +149,19 @@ TEST_F(PhysicsTest, SleepingBodyFallsWhenItsSupportIsMovedAway) {
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, CratesBeyondThePooledContactsLandToo) {
+    // More resting contacts than the physics keeps ready-made, so that the later ones come from the heap.
+    constexpr int kSide = 18;
+    At("Floor", {}).Add<MeshCollider>(CollisionMesh{{{-99, 0, -99}, {0, 0, 99}, {99, 0, -99}}, {0, 1, 2}});
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        crates.push_back(&Crate("Crate", {(i % kSide - kSide / 2) * 2.f, 1.5f, (i / kSide - kSide / 2) * 2.f}));
+        crates.back()->useGravity = true;
+    }
+    RunFor(2);
+    for (const Rigidbody* crate : crates) ASSERT_NEAR(crate->Position().y, 0.5f, 0.02f);
+}
+
 TEST_F(PhysicsTest, DrawnPoseMovesEvenlyAndATeleportIsNotSmeared) {
     SceneObject& crate = Crate("Crate", {}, {0, 0, 9}).Owner();
     Step(3);

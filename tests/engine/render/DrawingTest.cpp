@@ -72,6 +72,33 @@ TEST_F(DrawingTest, AStreamedMeshIsDroppedOnlyWhileUnseenAndThenBuiltAgain) {
     }
 }
 
+TEST_F(DrawingTest, AMeshThatIsOnlyDrawnLetsGoOfItsDataButKeepsItsBoundsAndPicture) {
+    const MeshPtr mesh = Mesh::DrawOnly(MeshBuilder().Box({3, 0, 0}, Vec3{2}).Take());
+    SceneObject::Create("Thing").Add<MeshRenderer>(mesh, Material::Unlit(kRed));
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Seen({3, 0, 0}), kRed);
+    EXPECT_EQ(mesh->GetBounds().Center(), (Vec3{3, 0, 0}));
+    EXPECT_THROW(mesh->Data(), std::logic_error);
+    EXPECT_THROW(mesh->Edit(), std::logic_error);
+}
+
+TEST_F(DrawingTest, AMeshWithMoreCornersThanSixteenBitsCanNumberShowsItsLastFaces) {
+    MeshBuilder shape;
+    // Out of sight, enough boxes to take the corners past 65536; the one drawn last sits in view.
+    for (int box = 0; box < 2800; ++box) shape.Box({0, -90, 0}, Vec3{0.1f});
+    ASSERT_GT(shape.Box({3, 0, 0}, Vec3{2}).Data().vertices.size(), 65536);
+    Add(shape, Material::Unlit(kRed));
+    EXPECT_EQ(Seen({3, 0, 0}), kRed);
+}
+
+TEST_F(DrawingTest, AMaterialFirstDrawnAfterTheCompilerWasLetGoStillShows) {
+    Add(MeshBuilder().Box({3, 0, 0}, Vec3{2}), Material::Unlit(kRed));
+    EXPECT_EQ(Seen({3, 0, 0}), kRed);
+    // The frame linked programs and let the compiler go; this one needs a program of its own.
+    Add(MeshBuilder().Box({-3, 0, 0}, Vec3{2}), Material::Unlit(kGreen, Texture::White()));
+    EXPECT_EQ(Seen({-3, 0, 0}), kGreen);
+    EXPECT_EQ(Seen({3, 0, 0}), kRed);
+}
+
 TEST_F(DrawingTest, ShadowsFollowTheirCastersWhetherStaticOrNot) {
     lighting.sunDirection = {1, -1, 0};
     AddFloor(Material::Lit(kGrey));

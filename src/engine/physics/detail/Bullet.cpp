@@ -4,6 +4,16 @@
 
 namespace tarnhill {
 
+btDefaultCollisionConstructionInfo BulletWorld::Pools() {
+    // Bullet's own pools hold 4096 contacts and as many pair handlers, about 4 MB written through when the world is
+    // made. A level touches a few dozen pairs at once; those beyond the pools come from the heap instead.
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return pools;
+}
+
 BulletWorld::BulletWorld() {
     dynamics.setGravity({0, 0, 0});
     dynamics.setForceUpdateAllAabbs(false);

@@ -28,6 +28,8 @@ public:
     void RemoveStatic(btCollisionObject& object);
 
 private:
+    static btDefaultCollisionConstructionInfo Pools();
+
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -36,7 +38,7 @@ private:
         void saveKinematicState(btScalar) override {}
     };
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 
@@ -58,14 +60,24 @@ GLuint Link(const std::string& name, std::string_view defines) {
     return program;
 }
 
+/// Whether a program has been linked since the compiler was last released.
+bool hasCompiled = false;
+
 }  // namespace
 
 GlProgram& GlProgram::Get(std::string_view name, std::string_view defines) {
     static std::map<std::pair<std::string, std::string>, GlProgram> programs;
     const std::pair<std::string, std::string> key(name, defines);
     auto found = programs.find(key);
-    if (found == programs.end()) found = programs.emplace(key, GlProgram(Link(key.first, defines))).first;
+    if (found == programs.end()) {
+        found = programs.emplace(key, GlProgram(Link(key.first, defines))).first;
+        hasCompiled = true;
+    }
     return found->second;
+}
+
+void GlProgram::ReleaseCompiler() {
+    if (std::exchange(hasCompiled, false)) glReleaseShaderCompiler();
 }
 
 void GlProgram::Use() const { glUseProgram(program); }

@@ -17,6 +17,9 @@ public:
     /// (300 es), high precision and a #define for each blank-separated word of `defines`; a line `#include "file"`
     /// brings in another file of that folder. Throws `AssetError` with the compiler's message.
     static GlProgram& Get(std::string_view name, std::string_view defines = {});
+    /// If programs were linked since the last call, lets the driver free what its compiler keeps for the next shader.
+    /// A later link builds that again, in a few milliseconds.
+    static void ReleaseCompiler();
 
     void Use() const;
     /// -1 for a uniform that the program doesn't have; setting such a uniform does nothing.

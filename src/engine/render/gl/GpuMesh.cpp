@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -51,7 +53,8 @@ int FacingClass(Vec3 front) {
 
 struct PackedVertex {
     Vec3 position;
-    Vec3 normal;
+    /// Signed 10-bit x, y and z from the lowest bits up, a step of about 0.002, which the shaders normalise.
+    std::uint32_t normal;
     Vec2 uv;
     std::uint8_t color[4];
     std::uint8_t glowAndGloss[4];
@@ -59,12 +62,21 @@ struct PackedVertex {
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
 
+std::uint32_t ToTenBits(Vec3 direction) {
+    std::uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto step = static_cast<std::int32_t>(std::lround(std::clamp(direction[axis], -1.f, 1.f) * 511));
+        packed |= (static_cast<std::uint32_t>(step) & 0x3FF) << (10 * axis);
+    }
+    return packed;
+}
+
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
     std::vector<PackedVertex> packed;
     packed.reserve(vertices.size());
     for (const Vertex& v : vertices) {
         packed.push_back({v.position,
-                          v.normal,
+                          ToTenBits(v.normal),
                           v.uv,
                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                           {ToByte(v.glow), ToByte(v.gloss)}});
@@ -250,7 +262,7 @@ GpuMesh::GpuMesh() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
-    DescribeAttribute(1, 3, GL_FLOAT, offsetof(PackedVertex, normal));
+    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, normal));
     DescribeAttribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
     DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glowAndGloss));
@@ -271,13 +283,21 @@ void GpuMesh::Upload(const MeshData& data, bool changesOften, const Mesh::OrderF
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(layout.indices).size_bytes(), layout.indices.data(), usage);
+    // Most meshes have fewer corners than 16 bits can number, and then their indices take half the memory.
+    shortIndices = data.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+    if (shortIndices) {
+        const std::vector<std::uint16_t> narrow(layout.indices.begin(), layout.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(narrow).size_bytes(), narrow.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(layout.indices).size_bytes(), layout.indices.data(), usage);
+    }
 }
 
 void GpuMesh::Draw(int firstIndex, int indexCount) const {
     glBindVertexArray(vertexArray);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, indexCount, shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * indexSize));
     frameStatistics->triangles += indexCount / 3;
     frameStatistics->drawCalls += 1;
     FeedRasteriser(indexCount / 3);

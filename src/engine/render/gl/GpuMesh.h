@@ -57,6 +57,7 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    bool shortIndices = false;  ///< Whether the index buffer holds 16-bit numbers rather than 32-bit ones.
     std::vector<Piece> pieces;
 };
 
