@@ -11,7 +11,7 @@ out vec4 pixel;
 
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowReach;
+uniform float shadowFade;  // 5 / the shadows' reach in metres, worked out once rather than for each pixel.
 uniform float shadowStrength;
 uniform vec4 _UNOShaderShadowColor;
 uniform float _UNOShaderLightmapOpacity;
@@ -19,7 +19,7 @@ uniform float _UNOShaderLightmapOpacity;
 // The share of the sunlight that arrives. Shadows fade out with distance and towards the edge of the map.
 vec3 SunShare() {
     vec2 offCenter = abs(shadowPoint.xy - 0.5);
-    float presence = clamp(min(5.0 - 5.0 * depth / shadowReach, 10.0 - 20.0 * max(offCenter.x, offCenter.y)), 0.0, 1.0);
+    float presence = clamp(min(5.0 - depth * shadowFade, 10.0 - 20.0 * max(offCenter.x, offCenter.y)), 0.0, 1.0);
     float shade = (1.0 - texture(shadowMap, shadowPoint)) * presence * (shadowStrength * _UNOShaderLightmapOpacity);
     return mix(vec3(1.0), _UNOShaderShadowColor.rgb, shade);
 }
@@ -43,7 +43,7 @@ vec3 LampLight() {
         sum += lampColor[i].rgb * (reach * reach * cone * cone * facing);
     }
     // Levels off, so that a pale pavement doesn't burn out.
-    return sum / (1.0 + 0.5 * sum.g);
+    return sum * (1.0 / (1.0 + 0.5 * sum.g));
 }
 #endif
 

@@ -168,7 +168,7 @@ void SurfacePainter::SetViewUniforms(GlProgram& program) const {
     if (shadows) {
         program.Set("worldToShadow", shadows->WorldToTexture());
         program.Set("shadowTexel", shadows->TexelSize());
-        program.Set("shadowReach", settings.shadowDistance);
+        program.Set("shadowFade", 5 / settings.shadowDistance);
         program.Set("shadowStrength", lighting.shadowStrength);
     }
     glUniform4fv(program.Location("lampPlace"), kMaxLamps, &lamps.places[0].x);
