@@ -239,6 +239,36 @@ TEST_F(DrawingTest, DebugLinesShowForOneFrameAndOnlyWhenSwitchedOn) {
     EXPECT_EQ(Seen({}), kBlack);
 }
 
+TEST_F(DrawingTest, TheSkyLeavesNoGapAboveRoofsOfEveryHeight) {
+    // A ring of houses round a street-level eye, each a few degrees wide and of its own height.
+    Occluders& occluders = SceneObject::Create("Houses").Add<Occluders>();
+    MeshBuilder houses;
+    for (int i = 0; i < 90; ++i) {
+        const Vec3 base = HeadingDirection(i * 4.f) * 40.f;
+        const Vec3 size{3, 4 + static_cast<float>(i * 7 % 11) * 1.5f, 3};
+        occluders.boxes.push_back({base, size, i * 4.f});
+        houses.Push(base + kUp * (size.y / 2), Euler(0, i * 4.f, 0)).Box({}, size + 0.1f).Pop();
+    }
+    Add(houses, Material::Unlit(kGrey));
+    AddFloor(Material::Unlit(kGrey), 200);
+    camera.Owner().SetPosition({0, 2, 0});
+    const Color gap{1, 0, 1};
+    camera.backgroundColor = gap;
+    for (float heading : {0.f, 37.f, 200.5f}) {
+        camera.Owner().SetRotation(Euler(-8, heading, 0));
+        camera.clear = Camera::Clear::Color;
+        GetEngine().Draw();
+        camera.clear = Camera::Clear::Sky;
+        GetEngine().Draw();
+        const Bitmap screen = Graphics::ReadScreen();
+        int gaps = 0;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) gaps += screen.At(x, y) == gap;
+        }
+        EXPECT_EQ(gaps, 0) << "looking towards " << heading;
+    }
+}
+
 TEST_F(DrawingTest, EveryKindOfMaterialDrawsWithEveryEffectAtOnce) {
     camera.clear = Camera::Clear::Sky;
     lighting.stars = lighting.wetness = lighting.snow = 0.5f;
