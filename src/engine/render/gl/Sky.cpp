@@ -144,7 +144,9 @@ void SetUniforms(GlProgram& program, const Lighting& lighting) {
 
 void Draw(const View& view, const Skyline* skyline) {
     const Lighting& lighting = view.lighting;
-    GlProgram& program = GlProgram::Get("sky", lighting.stars > 0 ? "STARS" : "");
+    // Behind cloud the sun adds nothing, and it is about a quarter of what shading a pixel of sky costs.
+    const std::string defines = std::string(lighting.stars > 0 ? "STARS " : "") + (lighting.sunDisc > 0 ? "SUN" : "");
+    GlProgram& program = GlProgram::Get("sky", defines);
     program.Use();
     SetUniforms(program, lighting);
     program.Set("viewForward", view.forward);
