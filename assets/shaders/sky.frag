@@ -28,10 +28,12 @@ void main() {
     sky += Star(direction) * stars * aboveHaze;
 #endif
 
+#ifdef SUN
     float towardsSun = dot(direction, toSun);
     float aureole = max(towardsSun * 8.0 - 7.0, 0.0);
     float disc = clamp((towardsSun - 0.9991) * 6000.0, 0.0, 1.0);
     sky += (sunColor.rgb * (aureole * aureole * aureole * 0.6 * aboveHaze) + disc * 0.9) * sunDisc;
+#endif
 
     vec2 overhead = direction.xz / (max(direction.y, 0.0) + 0.22);
     float density = textureLod(noise, overhead * 0.2 + cloudDrift, 0.0).r - mix(0.78, 0.25, cloudCover);

@@ -19,6 +19,8 @@ uniform vec4 uvScaleAndOffset;
 uniform vec4 skyAmbient;
 uniform float night;
 uniform float shadowTexel;  // Metres.
+uniform vec2 decalOffset;    // Depth slopes and smallest depth steps to come forward by; zero but for decals.
+uniform vec4 depthSlope;     // From `SurfacePainter::SetViewUniforms`.
 
 const float kMaxHaloRadius = 8.0;
 
@@ -34,9 +36,28 @@ vec3 WorldPosition() {
 #endif
 }
 
+// What a polygon offset of `decalOffset` would add to the depth of a plane through `world` that faces `n`, in the
+// depth buffer's range of 0 to 1. It is the same at every corner of a flat piece, so the piece keeps its shape in depth.
+// Decals are offset here rather than by the rasteriser so that all their layers share one program state: a software
+// rasteriser compiles its triangle set-up anew for each offset.
+float DecalDepthOffset(vec3 world, vec3 n) {
+    vec3 facing = vec3(dot(n, viewRight), dot(n, viewUp), dot(n, viewForward));
+    // How far the depth changes from one pixel to the next across the picture and down it, times the plane's distance
+    // from the eye for a perspective view.
+    float scale = depthSlope.z / max(abs(depthSlope.w > 0.5 ? facing.z : dot(n, world - eye)), 1e-6);
+    float slope = max(abs(facing.x) * depthSlope.x, abs(facing.y) * depthSlope.y) * scale;
+    // A floating-point depth buffer's smallest step beyond half way, where all but what touches the camera lies.
+    const float kDepthStep = 1.0 / 16777216.0;
+    // Seen edge on, a plane's slope has no bound; such a piece covers hardly a pixel.
+    return min(decalOffset.x * slope + decalOffset.y * kDepthStep, 0.01);
+}
+
 void main() {
     vec3 world = WorldPosition();
     gl_Position = viewProjection * vec4(world, 1.0);
+    if (decalOffset != vec2(0.0)) {
+        gl_Position.z -= 2.0 * DecalDepthOffset(world, normalize(mat3(normalModel) * normal)) * gl_Position.w;
+    }
     depth = dot(world - eye, viewForward);
     color = materialColor * vertexColor;
 #ifdef TEXTURED

@@ -56,10 +56,12 @@ void Breathe(SceneObject& object) {
 
 /// A wall of light that fades upwards.
 void Curtain(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Color color) {
+    // Unlit, but a decal's normal must be that of its plane, which its depth offset is worked out for.
+    const Vec3 normal = Normalized(Cross(to - from, kUp));
     mesh.Paint(color);
-    const auto a = mesh.AddVertex(from, kUp), b = mesh.AddVertex(to, kUp);
+    const auto a = mesh.AddVertex(from, normal), b = mesh.AddVertex(to, normal);
     mesh.Paint(color.WithAlpha(0));
-    const auto c = mesh.AddVertex(to + kUp * height, kUp), d = mesh.AddVertex(from + kUp * height, kUp);
+    const auto c = mesh.AddVertex(to + kUp * height, normal), d = mesh.AddVertex(from + kUp * height, normal);
     mesh.AddTriangle(a, b, c);
     mesh.AddTriangle(a, c, d);
 }

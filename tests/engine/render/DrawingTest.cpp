@@ -127,6 +127,45 @@ TEST_F(DrawingTest, MarkingsWinOverTheRoadFarAwayButNotOverWhatStandsOnIt) {
     EXPECT_EQ(Seen({3, 0.08f, -80.5f}), kBlue);
 }
 
+TEST_F(DrawingTest, DecalLayersCoverEachOtherInOrderOnTheGroundAndOnWallsInEitherProjection) {
+    // Each layer is one piece; those above are smaller, so that a point shows which layer wins there.
+    const auto addLayers = [](Vec3 center, Vec3 normal, Vec3 across, Vec3 up) {
+        const Color colors[] = {kRed, kGreen, kBlue};
+        for (int layer = 0; layer < 3; ++layer) {
+            const MaterialPtr paint = Material::Unlit(colors[layer]);
+            paint->decalLayer = layer;
+            MeshBuilder piece;
+            const float half = 40.f / (1 + 3 * layer);
+            const auto a = piece.AddVertex(center - across * half - up * half, normal);
+            const auto b = piece.AddVertex(center + across * half - up * half, normal);
+            const auto c = piece.AddVertex(center + across * half + up * half, normal);
+            const auto d = piece.AddVertex(center - across * half + up * half, normal);
+            piece.AddTriangle(a, c, b);
+            piece.AddTriangle(a, d, c);
+            piece.AddTriangle(a, b, c);
+            piece.AddTriangle(a, c, d);
+            Add(piece, paint);
+        }
+    };
+    addLayers({}, kUp, kRight, kForward);
+    addLayers({0, 20, 60}, -kForward, kRight, kUp);
+    camera.farClip = 400;
+    camera.orthographicSize = 60;
+    for (bool orthographic : {false, true}) {
+        // Far off and low, where the ground's depth changes steeply from pixel to pixel; or from high up.
+        camera.orthographic = orthographic;
+        camera.Owner().SetPose({orthographic ? Vec3{0, 40, -60} : Vec3{0, 5, -50}, {}});
+        camera.Owner().LookAt({0, orthographic ? 0.f : 2.f, 20});
+        // The middle of each stack, where all three layers lie, and the band where only the first two do.
+        EXPECT_EQ(Seen({0, 0, 0}), kBlue) << orthographic;
+        EXPECT_EQ(Seen({0, 0, 8}), kGreen) << orthographic;
+        EXPECT_EQ(Seen({0, 0, 20}), kRed) << orthographic;
+        EXPECT_EQ(Seen({0, 20, 60}), kBlue) << orthographic;
+        EXPECT_EQ(Seen({7, 20, 60}), kGreen) << orthographic;
+        EXPECT_EQ(Seen({20, 20, 60}), kRed) << orthographic;
+    }
+}
+
 TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTextures) {
     camera.cullingMask = MaskOf(0);
     camera.clear = Camera::Clear::DepthOnly;
@@ -237,6 +276,36 @@ TEST_F(DrawingTest, DebugLinesShowForOneFrameAndOnlyWhenSwitchedOn) {
     EXPECT_GT(Seen({}).r, 0.4f);
     Step();
     EXPECT_EQ(Seen({}), kBlack);
+}
+
+TEST_F(DrawingTest, TheSkyLeavesNoGapAboveRoofsOfEveryHeight) {
+    // A ring of houses round a street-level eye, each a few degrees wide and of its own height.
+    Occluders& occluders = SceneObject::Create("Houses").Add<Occluders>();
+    MeshBuilder houses;
+    for (int i = 0; i < 90; ++i) {
+        const Vec3 base = HeadingDirection(i * 4.f) * 40.f;
+        const Vec3 size{3, 4 + static_cast<float>(i * 7 % 11) * 1.5f, 3};
+        occluders.boxes.push_back({base, size, i * 4.f});
+        houses.Push(base + kUp * (size.y / 2), Euler(0, i * 4.f, 0)).Box({}, size + 0.1f).Pop();
+    }
+    Add(houses, Material::Unlit(kGrey));
+    AddFloor(Material::Unlit(kGrey), 200);
+    camera.Owner().SetPosition({0, 2, 0});
+    const Color gap{1, 0, 1};
+    camera.backgroundColor = gap;
+    for (float heading : {0.f, 37.f, 200.5f}) {
+        camera.Owner().SetRotation(Euler(-8, heading, 0));
+        camera.clear = Camera::Clear::Color;
+        GetEngine().Draw();
+        camera.clear = Camera::Clear::Sky;
+        GetEngine().Draw();
+        const Bitmap screen = Graphics::ReadScreen();
+        int gaps = 0;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) gaps += screen.At(x, y) == gap;
+        }
+        EXPECT_EQ(gaps, 0) << "looking towards " << heading;
+    }
 }
 
 TEST_F(DrawingTest, EveryKindOfMaterialDrawsWithEveryEffectAtOnce) {

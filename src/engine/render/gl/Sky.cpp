@@ -15,6 +15,10 @@ constexpr float kCloudDriftPerSecond = 0.0008f;
 constexpr float kEdgeMargin = 0.4f * kDegToRad;
 /// Steeper than this, up or down, the view is covered whole.
 constexpr float kSteepest = 64 * kDegToRad;
+/// Degrees of compass heading under one panel of sky.
+constexpr std::size_t kPanelWidth = 8;
+/// How far the columns below a panel reach into it, to cover the curve that its straight lower edge cuts.
+constexpr float kSeamOverlap = 0.5f * kDegToRad;
 
 /// Adds random heights at `cells` by `cells` points, smoothly joined.
 void AddOctave(std::vector<float>& heights, int cells, float weight, RandomStream& random) {
@@ -62,6 +66,10 @@ Vec3 DirectionAt(float heading, float elevation) {
 /// Corners on the screen of triangles that cover where the sky may show: for each degree of compass heading in
 /// view, everything above the buildings that `skyline` knows, or above the ground, which it takes to be solid. Empty
 /// where the view looks too steeply to work that out.
+///
+/// Above the highest roof in each few degrees lies one panel, and only what is below it goes a degree at a time. A
+/// software rasteriser shades each block of pixels once for every triangle that touches it, and columns of a degree
+/// are only a few blocks wide: in them, about half of what the sky cost went on the blocks along their edges.
 std::vector<Vec2> OpenSky(const View& view, const Skyline& skyline) {
     if (skyline.IsEmpty() || view.eye.y < 0.5f) return {};
     const auto [toRight, toTop] = EdgesOf(view);
@@ -79,6 +87,15 @@ std::vector<Vec2> OpenSky(const View& view, const Skyline& skyline) {
     }
     top += 3 * kDegToRad;
     const float belowGround = std::atan(-view.eye.y / Skyline::kReach);
+    /// The lowest elevation that may show the sky, for each degree from `first`.
+    std::vector<float> bottoms;
+    const float first = std::floor(ahead + left) - 1;
+    for (float heading = first; heading < ahead + right + 1; ++heading) {
+        // Each degree is two entries of the skyline; the lower holds for both.
+        const float slope = std::min(skyline.HidingSlope(heading + 0.25f), skyline.HidingSlope(heading + 0.75f));
+        bottoms.push_back((slope > 0 ? std::atan(slope) : belowGround) - kEdgeMargin);
+    }
+
     std::vector<Vec2> corners;
     const auto add = [&](float heading, float elevation) {
         const Vec4 clip = view.viewProjection * Vec4(view.eye + DirectionAt(heading, elevation), 1);
@@ -86,14 +103,23 @@ std::vector<Vec2> OpenSky(const View& view, const Skyline& skyline) {
         corners.push_back(Vec2(clip) / clip.w);
         return true;
     };
-    for (float heading = std::floor(ahead + left) - 1; heading < ahead + right + 1; ++heading) {
-        // Each degree is two entries of the skyline; the lower holds for both.
-        const float slope = std::min(skyline.HidingSlope(heading + 0.25f), skyline.HidingSlope(heading + 0.75f));
-        const float bottom = (slope > 0 ? std::atan(slope) : belowGround) - kEdgeMargin;
-        // A little overlap, so that no pixel between two columns is lost.
-        const float from = heading - 0.05f, to = heading + 1.05f;
-        for (auto [h, e] : {std::pair{from, bottom}, {to, bottom}, {from, top}, {from, top}, {to, bottom}, {to, top}}) {
-            if (!add(h, e)) return {};
+    const auto addQuad = [&](float fromHeading, float toHeading, float bottom, float upTo) {
+        // A little overlap, so that no pixel between two pieces is lost.
+        const float from = fromHeading - 0.05f, to = toHeading + 0.05f;
+        for (auto [h, e] :
+             {std::pair{from, bottom}, {to, bottom}, {from, upTo}, {from, upTo}, {to, bottom}, {to, upTo}}) {
+            if (!add(h, e)) return false;
+        }
+        return true;
+    };
+    for (std::size_t start = 0; start < bottoms.size(); start += kPanelWidth) {
+        const std::size_t end = std::min(start + kPanelWidth, bottoms.size());
+        const float roofs = *std::max_element(bottoms.begin() + start, bottoms.begin() + end);
+        if (!addQuad(first + start, first + end, roofs, top)) return {};
+        for (std::size_t column = start; column < end; ++column) {
+            const float heading = first + column;
+            if (bottoms[column] < roofs && !addQuad(heading, heading + 1, bottoms[column], roofs + kSeamOverlap))
+                return {};
         }
     }
     return corners;
@@ -118,7 +144,9 @@ void SetUniforms(GlProgram& program, const Lighting& lighting) {
 
 void Draw(const View& view, const Skyline* skyline) {
     const Lighting& lighting = view.lighting;
-    GlProgram& program = GlProgram::Get("sky", lighting.stars > 0 ? "STARS" : "");
+    // Behind cloud the sun adds nothing, and it is about a quarter of what shading a pixel of sky costs.
+    const std::string defines = std::string(lighting.stars > 0 ? "STARS " : "") + (lighting.sunDisc > 0 ? "SUN" : "");
+    GlProgram& program = GlProgram::Get("sky", defines);
     program.Use();
     SetUniforms(program, lighting);
     program.Set("viewForward", view.forward);

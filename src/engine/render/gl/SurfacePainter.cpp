@@ -70,6 +70,22 @@ void SetFrame(GlProgram& program, const Mat4& frame) {
     glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
 }
 
+/// What the surface shader needs to work out how steeply a plane's depth changes from pixel to pixel: for a
+/// perspective view the change across and down, divided by the plane's distance from the eye and by the cosine of the
+/// angle between its normal and the view's right or up; an orthographic one's needs the cosine with the view's forward
+/// in place of the distance. `w` is 1 for an orthographic view.
+Vec4 DepthSlope(const Camera& camera) {
+    const Mat4 projection = camera.ProjectionMatrix();
+    // The picture may have fewer pixels than the screen that the camera's size is measured on.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Vec2 pixels = glm::max(Vec2(viewport[2], viewport[3]), Vec2{1});
+    // Depth in the buffer's range of 0 to 1 is half the projection's.
+    const float depthScale = camera.orthographic ? projection[2][2] / 2 : std::abs(projection[3][2]) / 2;
+    return {2 / (projection[0][0] * pixels.x), 2 / (projection[1][1] * pixels.y), depthScale,
+            camera.orthographic ? 1 : 0};
+}
+
 /// Whether `next` goes on where `run` ends, so that one call can draw both.
 bool Continues(const Surface& run, const Surface& next) {
     return next.mesh == run.mesh && next.frame == run.frame && next.material == run.material &&
@@ -157,6 +173,7 @@ void SurfacePainter::SetViewUniforms(GlProgram& program) const {
     program.Set("viewRight", view.right);
     program.Set("viewUp", view.up);
     program.Set("viewForward", view.forward);
+    program.Set("depthSlope", DepthSlope(view.camera));
     program.Set("skyAmbient", lighting.skyAmbient);
     program.Set("groundAmbient", lighting.groundAmbient);
     program.Set("night", lighting.night);
@@ -201,8 +218,8 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     Switch(GL_BLEND, material.IsBlended());
     Switch(GL_CULL_FACE, !material.doubleSided);
     Switch(GL_DEPTH_TEST, material.depthTest);
-    Switch(GL_POLYGON_OFFSET_FILL, material.decalLayer != 0);
-    glPolygonOffset(-0.2f * material.decalLayer, -8.f * material.decalLayer);
+    // Each layer comes forward by a fifth of its depth's slope and 8 steps of the depth buffer.
+    program.Set("decalOffset", Vec2{0.2f, 8} * float(material.decalLayer));
     glDepthMask(!material.IsBlended());
 }
 
@@ -220,7 +237,7 @@ void SurfacePainter::Draw(std::span<const Surface> surfaces) {
         run.mesh->Draw(run.firstIndex, run.indexCount);
         last = run;
     }
-    for (GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glDisable(capability);
+    for (GLenum capability : {GL_BLEND, GL_CULL_FACE}) glDisable(capability);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
