@@ -87,7 +87,7 @@ std::vector<Vec2> OpenSky(const View& view, const Skyline& skyline) {
     }
     top += 3 * kDegToRad;
     const float belowGround = std::atan(-view.eye.y / Skyline::kReach);
-    /// The lowest elevation that may show the sky, for each degree from `first`.
+    // The lowest elevation that may show the sky, for each degree from `first`.
     std::vector<float> bottoms;
     const float first = std::floor(ahead + left) - 1;
     for (float heading = first; heading < ahead + right + 1; ++heading) {
