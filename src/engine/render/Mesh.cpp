@@ -136,7 +136,11 @@ MeshData& Mesh::Edit() {
 }
 
 const Bounds& Mesh::GetBounds() const {
-    if (std::exchange(boundsAreStale, false)) bounds = data.ComputeBounds();
+    // Read before written: this runs for every renderer in every frame, and a store would dirty each mesh's memory.
+    if (boundsAreStale) {
+        bounds = data.ComputeBounds();
+        boundsAreStale = false;
+    }
     return bounds;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/PerLaunch.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
@@ -20,6 +21,8 @@ Material& Renderer::OwnMaterial(int slot) {
 }
 
 const std::vector<Renderer*>& Renderer::All() { return *renderers; }
+
+void Renderer::PrefetchBounds() const { Prefetch(Owner()); }
 
 void Renderer::OnEnable() {
     listIndex = renderers->size();
@@ -50,6 +53,11 @@ Bounds MeshRenderer::WorldBounds() const {
         cachedWorld = local.IsEmpty() ? local : local.Transformed(Owner().LocalToWorld());
     }
     return cachedWorld;
+}
+
+void MeshRenderer::PrefetchBounds() const {
+    Renderer::PrefetchBounds();
+    if (mesh) Prefetch(*mesh);
 }
 
 const Mesh* MeshRenderer::Geometry(const Camera&, Mat4& frame) {

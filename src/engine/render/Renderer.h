@@ -33,6 +33,8 @@ public:
     Material& OwnMaterial(int slot = 0);
     /// The world-aligned box around what is drawn.
     virtual Bounds WorldBounds() const = 0;
+    /// Brings what `WorldBounds` reads into the processor's cache, for a loop that asks for it a little later.
+    virtual void PrefetchBounds() const;
 
     /// What to draw for `camera`, or null; `frame` receives its transform.
     virtual const Mesh* Geometry(const Camera& camera, Mat4& frame) = 0;
@@ -56,6 +58,7 @@ public:
     MeshRenderer(MeshPtr geometry, std::vector<MaterialPtr> slotMaterials);
 
     Bounds WorldBounds() const override;
+    void PrefetchBounds() const override;
     const Mesh* Geometry(const Camera& camera, Mat4& frame) override;
 
 private:

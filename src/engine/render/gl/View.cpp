@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/Prefetch.h"
+
 namespace tarnhill {
 
 View::View(const Camera& viewer)
@@ -15,7 +17,16 @@ View::View(const Camera& viewer)
       viewProjection(viewer.ProjectionMatrix() * viewer.ViewMatrix()),
       frustum(Frustum::FromMatrix(viewProjection)) {
     frustum.planes.back() = Vec4(-forward, Dot(forward, eye) + reach);
-    for (Renderer* renderer : Renderer::All()) {
+    // The renderers, their objects and meshes lie all over the heap, and most are only looked at to be left out: the
+    // loop would spend most of its time waiting for memory. A renderer is fetched two steps ahead of its object and
+    // mesh, which are fetched a step ahead of their use.
+    const std::vector<Renderer*>& all = Renderer::All();
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        // Most renderers are mesh renderers.
+        if (i + 2 * kAhead < all.size()) Prefetch(all[i + 2 * kAhead], sizeof(MeshRenderer));
+        if (i + kAhead < all.size()) all[i + kAhead]->PrefetchBounds();
+        Renderer* renderer = all[i];
         const Bounds bounds = renderer->WorldBounds();
         if (Includes(*renderer, bounds)) inRange.push_back({renderer, bounds});
     }
