@@ -1,6 +1,7 @@
 #include "engine/render/Skyline.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 namespace tarnhill {
 
@@ -56,9 +57,12 @@ void Skyline::Add(const Occluders::Box& box) {
     const Vec3 x = across * half.x, z = along * half.z;
     const Arc arc = ArcOf({box.base - x - z, box.base - x + z, box.base + x + z, box.base + x - z});
     constexpr float kDegreesPerEntry = 360.f / kDirections;
-    for (int i = static_cast<int>(std::ceil(arc.from)); i + 1 <= arc.to; ++i) {
+    const int first = static_cast<int>(std::ceil(arc.from));
+    float atEdge = entry(first * kDegreesPerEntry);  // Each edge but the first and last is shared by two entries.
+    for (int i = first; i + 1 <= arc.to; ++i) {
         // The box is convex, so over an entry's headings the way in is farthest at one edge or the other.
-        const float distance = std::max(entry(i * kDegreesPerEntry), entry((i + 1) * kDegreesPerEntry));
+        const float atNextEdge = entry((i + 1) * kDegreesPerEntry);
+        const float distance = std::max(std::exchange(atEdge, atNextEdge), atNextEdge);
         if (distance >= kReach) continue;
         float& slope = slopes[static_cast<int>(distance / kRingWidth)][i % kDirections];
         slope = std::max(slope, rise / distance);

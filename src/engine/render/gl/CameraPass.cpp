@@ -46,6 +46,7 @@ void CameraPass::Surfaces::Sort() {
 
 CameraPass::CameraPass(const View& seen, const ShadowMap* shadows) : view(seen), painter(seen, shadows) {
     if (view.camera.occlusionCulling && !view.camera.orthographic) skyline.emplace(view.eye);
+    frames.reserve(2 * view.inRange.size());
     for (const auto& [renderer, bounds] : view.inRange) Collect(*renderer, bounds);
     direct.Sort();
     mirrored.Sort();

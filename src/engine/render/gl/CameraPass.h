@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -35,7 +34,9 @@ private:
     const View& view;
     SurfacePainter painter;
     std::optional<Skyline> skyline;
-    std::deque<Mat4> frames;  ///< Surfaces point into this.
+    /// Surfaces point into this, so it never grows beyond what it reserved: two for each renderer in range, one for the
+    /// picture and one for a reflection. A deque would allocate a block for every eight.
+    std::vector<Mat4> frames;
     Surfaces direct;
     Surfaces mirrored;
 };
