@@ -225,6 +225,34 @@ TEST_F(DrawingTest, LayersAreCulledByDistanceAndLargeMeshesPieceByPiece) {
     EXPECT_EQ(Seen({}), kRed);
 }
 
+TEST_F(DrawingTest, EachOfManyReflectedThingsShowsWhereItIsAndFollowsWhenMovedOrHidden) {
+    // Each renderer is drawn twice, once mirrored, and every surface keeps a pointer to its own placement.
+    camera.reflectedLayers = MaskOf(0);
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 35; ++i) {
+        boxes.push_back(&Add(MeshBuilder().Box({}, Vec3{1}), Material::Unlit(kRed)).Owner());
+        boxes.back()->SetPosition({(i % 7 - 3) * 1.5f, 0, (i / 7) * 1.5f - 1.5f});
+    }
+    const auto shown = [&](const std::vector<Vec3>& points) {
+        GetEngine().Draw();
+        const Bitmap screen = Graphics::ReadScreen();
+        std::vector<Color> colors;
+        for (Vec3 point : points) {
+            const Vec3 pixel = camera.WorldToScreenPoint(point + kUp * 0.5f);
+            colors.push_back(screen.At(static_cast<int>(pixel.x), screen.height - 1 - static_cast<int>(pixel.y)));
+        }
+        return colors;
+    };
+    std::vector<Vec3> places;
+    for (const SceneObject* box : boxes) places.push_back(box->Position());
+    EXPECT_EQ(shown(places), std::vector<Color>(places.size(), kRed));
+
+    const Vec3 before = places[0], after{-4.5f, 0, 6};
+    boxes[0]->SetPosition(after);
+    boxes.back()->SetActive(false);  // At the back, with nothing behind it.
+    EXPECT_EQ(shown({before, after, places.back(), places[1]}), (std::vector<Color>{kBlack, kRed, kBlack, kRed}));
+}
+
 TEST_F(DrawingTest, FacesTurnedAwayAreLeftOutUnlessTheirMaterialShowsBothSides) {
     MeshBuilder boxes;
     for (int i = 0; i < 100; ++i) boxes.Box({i % 10 * 2.f - 9, 0.5f, i / 10 * 2.f}, Vec3{1});
