@@ -54,7 +54,9 @@ uniform float dampness;  // The share of its colour that a wet surface keeps.
 
 // Darkens or whitens `base`, and gives how strongly the water on it mirrors the sky.
 float Weather(inout vec3 base) {
-    float level = clamp(worldNormal.y * 2.5 - 1.0, 0.0, 1.0);
+    // The whole normal is read, as the shiny and lamp-lit variants read it, so that all three pass the same values to
+    // the pixels: a software rasteriser compiles a triangle set-up for each set of values that a program reads.
+    float level = clamp(normalize(worldNormal).y * 2.5 - 1.0, 0.0, 1.0);
     float patches = textureLod(noise, worldPoint.xz * 0.03, 0.0).r;
     // Dark grey is road, which traffic keeps half clear.
     float road = clamp(4.2 - 6.0 * base.g - 30.0 * abs(base.g - 0.5 * (base.r + base.b)), 0.0, 1.0);

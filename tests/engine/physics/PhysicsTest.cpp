@@ -257,13 +257,27 @@ TEST_F(PhysicsTest, CollidersOfOneMeshAtEachScaleStandOnTheirOwn) {
     SceneObject* small = place("Small", 0, 1);
     place("Twin", 10, 1);
     place("Large", 20, 3);
+    // Its tree is begun at the scale that it is enabled with, but it is used at the one it has when first met.
+    place("Grown", 30, 1)->SetLocalScale(Vec3{2});
     const auto heightAt = [](float x) { return 10 - Physics::Raycast({{x, 10, 0}, -kUp})->distance; };
     EXPECT_NEAR(heightAt(0), 0.5f, 1e-3f);
     EXPECT_NEAR(heightAt(20), 1.5f, 1e-3f);
+    EXPECT_NEAR(heightAt(30), 1, 1e-3f);
     small->Destroy();
     Step();
     EXPECT_NEAR(heightAt(10), 0.5f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({{0, 10, 0}, -kUp}));
+}
+
+TEST_F(PhysicsTest, AMeshIsLetGoWithTheLastColliderThatHeldIt) {
+    auto ramp = std::make_shared<const CollisionMesh>(CollisionMesh{{{-1, 0, -1}, {0, 1, 1}, {1, 0, -1}}, {0, 1, 2}});
+    const std::weak_ptr<const CollisionMesh> watched = ramp;
+    SceneObject& object = At("Ramp", {});
+    object.Add<MeshCollider>(std::move(ramp));
+    EXPECT_TRUE(Physics::Raycast({{0, 10, 0}, -kUp}));
+    object.Destroy();
+    Step();
+    EXPECT_TRUE(watched.expired()) << "nothing else keeps a level's streets";
 }
 
 TEST_F(PhysicsTest, BrakedWheelsHoldOnASlopeAndFreeOnesRoll) {

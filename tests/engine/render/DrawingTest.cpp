@@ -57,6 +57,23 @@ TEST_F(DrawingTest, ThingsShowWhereTheCameraSaysAtEveryQualityAndResolution) {
     }
 }
 
+TEST_F(DrawingTest, SmoothEdgesShowTheMeanOfTheSamplesThatEachPixelCovers) {
+    // A white panel turned half a right angle, so that its edges cross pixels at every share.
+    Add(MeshBuilder().Panel({}, Vec2{6}, -kForward), Material::Unlit(kWhite)).Owner().SetRotation(Euler(0, 0, 45));
+    camera.Owner().SetPose({{0, 0, -10}, {}});
+    GetEngine().Draw();
+    const Bitmap screen = Graphics::ReadScreen();
+    int partlyCovered = 0;
+    for (int x = 0; x < screen.width; ++x) {
+        const float red = screen.At(x, screen.height / 2).r;
+        if (red == 0 || red == 1) continue;
+        ++partlyCovered;
+        // Each of the four samples of a pixel is black or white.
+        EXPECT_NEAR(red * 4, std::round(red * 4), 0.02f) << "at x = " << x;
+    }
+    EXPECT_GT(partlyCovered, 0) << "the edges are smoothed";
+}
+
 TEST_F(DrawingTest, AStreamedMeshIsDroppedOnlyWhileUnseenAndThenBuiltAgain) {
     const auto builds = std::make_shared<int>(0);
     const MeshPtr mesh = Mesh::Streamed(Bounds::FromCenter({}, Vec3{2}), [builds] {

@@ -1,5 +1,8 @@
 #include "engine/physics/detail/ColliderProxy.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/physics/detail/BodyProxy.h"
 #include "engine/physics/detail/Bullet.h"
 #include "engine/physics/detail/PhysicsWorld.h"
@@ -26,12 +29,14 @@ struct MeshShape : ScaledTriangles, btBvhTriangleMeshShape {
 };
 
 /// The tree over a large mesh takes long to build, and the town's streets come back in every level: colliders of the
-/// same mesh at the same scale share one shape for as long as the mesh lives.
-std::shared_ptr<btCollisionShape> SharedMeshShape(const std::shared_ptr<const CollisionMesh>& mesh, Vec3 scale) {
+/// same mesh at the same scale share one shape for as long as the mesh lives. The tree is built on another thread,
+/// from when a collider is enabled, while the main thread goes on making the scene; the first use waits for it.
+std::shared_future<std::shared_ptr<btCollisionShape>> SharedMeshShape(std::shared_ptr<const CollisionMesh> mesh,
+                                                                      Vec3 scale) {
     struct Made {
         std::weak_ptr<const CollisionMesh> mesh;
         Vec3 scale;
-        std::shared_ptr<btCollisionShape> shape;
+        std::shared_future<std::shared_ptr<btCollisionShape>> shape;
     };
     // Never destroyed, like the meshes that statics hold; a shape knows no world, so launches can share it.
     static auto& made = *new std::vector<Made>;
@@ -39,7 +44,25 @@ std::shared_ptr<btCollisionShape> SharedMeshShape(const std::shared_ptr<const Co
     for (const Made& entry : made) {
         if (entry.mesh.lock() == mesh && entry.scale == scale) return entry.shape;
     }
-    return made.emplace_back(Made{mesh, scale, std::make_shared<MeshShape>(*mesh, scale)}).shape;
+    // The mesh is never changed once a collider holds it. The thread keeps it alive only while it builds, so that
+    // the entry still goes with the mesh: a future of std::async would hold it for as long as the entry lasts.
+    std::promise<std::shared_ptr<btCollisionShape>> promise;
+    Made& entry = made.emplace_back(Made{mesh, scale, promise.get_future().share()});
+    std::thread([mesh = std::move(mesh), scale, promise = std::move(promise)]() mutable {
+        try {
+            std::shared_ptr<btCollisionShape> shape = std::make_shared<MeshShape>(*mesh, scale);
+            mesh.reset();  // Before the shape is seen to be ready.
+            promise.set_value(std::move(shape));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }).detach();
+    return entry.shape;
+}
+
+bool HasTriangles(const Collider& collider) {
+    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider);
+    return meshCollider && meshCollider->mesh && meshCollider->mesh->indices.size() >= 3;
 }
 
 std::shared_ptr<btCollisionShape> MakeShape(const Volume& volume, const Collider& collider) {
@@ -54,10 +77,8 @@ std::shared_ptr<btCollisionShape> MakeShape(const Volume& volume, const Collider
         case Volume::Kind::Mesh:
             break;
     }
-    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider);
-    if (!meshCollider || !meshCollider->mesh || meshCollider->mesh->indices.size() < 3)
-        return std::make_shared<btCompoundShape>(false);
-    return SharedMeshShape(meshCollider->mesh, volume.extents);
+    if (!HasTriangles(collider)) return std::make_shared<btCompoundShape>(false);
+    return SharedMeshShape(static_cast<const MeshCollider&>(collider).mesh, volume.extents).get();
 }
 
 bool Near(const Pose& a, const Pose& b) {
@@ -70,6 +91,10 @@ bool Near(const Pose& a, const Pose& b) {
 
 ColliderProxy::ColliderProxy(Collider& source) : collider(source), world(PhysicsWorld::Shared()), id(world->NextId()) {
     world->AddPending(*this);
+    if (HasTriangles(collider)) {
+        const Volume start = collider.WorldVolume();
+        SharedMeshShape(static_cast<const MeshCollider&>(collider).mesh, start.extents);
+    }
 }
 
 ColliderProxy::~ColliderProxy() {

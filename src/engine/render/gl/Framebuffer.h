@@ -19,12 +19,15 @@ public:
 
 private:
     void CopyTo(unsigned target, int targetWidth, int targetHeight) const;
+    /// Averages the samples of `sampledColor` into `target`, which has this picture's size.
+    void Resolve(unsigned target) const;
 
     int width;
     int height;
     int samples;
     unsigned framebuffer = 0;
-    unsigned color = 0;
+    unsigned color = 0;         ///< A renderbuffer, or none where the colour is in `sampledColor`.
+    unsigned sampledColor = 0;  ///< A multisampled texture, where the samples are resolved by a program.
     unsigned depth = 0;
     unsigned resolvedFramebuffer = 0;  ///< Holds one sample for each pixel, because only that can be stretched.
     unsigned resolvedColor = 0;

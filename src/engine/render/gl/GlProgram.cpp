@@ -21,12 +21,22 @@ std::string ReadSource(const std::string& file) {
     return source;
 }
 
-std::string Preamble(std::string_view defines) {
-    std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr std::string_view kVersion = "#version";
+
+/// The version line, high precision and the defines, in front of `source`. A source may name a later version than
+/// 300 es in its first line.
+std::string WithPreamble(std::string source, std::string_view defines) {
+    std::string text = "#version 300 es\n";
+    if (source.starts_with(kVersion)) {
+        const std::size_t lineEnd = source.find('\n') + 1;
+        text = source.substr(0, lineEnd);
+        source.erase(0, lineEnd);
+    }
+    text += "precision highp float;\nprecision highp int;\n";
     for (const std::string& word : Split(defines, ' ')) {
         if (!word.empty()) text += "#define " + ReplaceAll(word, "=", " ") + '\n';
     }
-    return text;
+    return text + source;
 }
 
 /// Throws with the log of a shader or program whose `status` is false.
@@ -41,7 +51,7 @@ void Require(GLuint object, GLenum status, GetValue getValue, GetLog getLog, con
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
-    const std::string source = Preamble(defines) + ReadSource(file);
+    const std::string source = WithPreamble(ReadSource(file), defines);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

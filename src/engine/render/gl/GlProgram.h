@@ -14,8 +14,9 @@ namespace tarnhill {
 class GlProgram {
 public:
     /// The program of "shaders/<name>.vert" and "shaders/<name>.frag", built on first use. Both get the version line
-    /// (300 es), high precision and a #define for each blank-separated word of `defines`; a line `#include "file"`
-    /// brings in another file of that folder. Throws `AssetError` with the compiler's message.
+    /// (300 es, or the one that a file begins with), high precision and a #define for each blank-separated word of
+    /// `defines`; a line `#include "file"` brings in another file of that folder. Throws `AssetError` with the
+    /// compiler's message.
     static GlProgram& Get(std::string_view name, std::string_view defines = {});
     /// If programs were linked since the last call, lets the driver free what its compiler keeps for the next shader.
     /// A later link builds that again, in a few milliseconds.

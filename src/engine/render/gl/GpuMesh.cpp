@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <numeric>
 #include <span>
 
 #include "engine/render/gl/FrameStatistics.h"
+#include "engine/render/gl/GlDriver.h"
 
 namespace tarnhill {
 namespace {
@@ -221,9 +221,8 @@ struct Splitter {
 /// handed a batch. Handing them part of a frame early lets both work at once.
 void FeedRasteriser(int triangles) {
     constexpr int kTrianglesPerBatch = 8000;
-    static const bool isSoftware = std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
     const int total = frameStatistics->triangles;
-    if (isSoftware && total / kTrianglesPerBatch != (total - triangles) / kTrianglesPerBatch) glFlush();
+    if (GlDriver::IsSoftware() && total / kTrianglesPerBatch != (total - triangles) / kTrianglesPerBatch) glFlush();
 }
 
 }  // namespace

@@ -26,12 +26,19 @@ void AddOctave(std::vector<float>& heights, int cells, float weight, RandomStrea
     for (float& height : lattice) height = random.Value();
     const int step = kNoiseSide / cells;
     const auto at = [&](int x, int y) { return lattice[y % cells * cells + x % cells]; };
-    for (int y = 0; y < kNoiseSide; ++y) {
+    // Each row of the lattice, joined smoothly across the picture: a pixel then only joins the two rows around it.
+    std::vector<float> rows(cells * kNoiseSide);
+    for (int index = 0; index < cells; ++index) {
         for (int x = 0; x < kNoiseSide; ++x) {
-            const float u = static_cast<float>(x % step) / step, v = static_cast<float>(y % step) / step;
-            const auto row = [&](int index) { return SmoothStep(at(x / step, index), at(x / step + 1, index), u); };
-            heights[y * kNoiseSide + x] += weight * SmoothStep(row(y / step), row(y / step + 1), v);
+            const float u = static_cast<float>(x % step) / step;
+            rows[index * kNoiseSide + x] = SmoothStep(at(x / step, index), at(x / step + 1, index), u);
         }
+    }
+    for (int y = 0; y < kNoiseSide; ++y) {
+        const float v = static_cast<float>(y % step) / step;
+        const float* above = &rows[y / step % cells * kNoiseSide];
+        const float* below = &rows[(y / step + 1) % cells * kNoiseSide];
+        for (int x = 0; x < kNoiseSide; ++x) heights[y * kNoiseSide + x] += weight * SmoothStep(above[x], below[x], v);
     }
 }
 
