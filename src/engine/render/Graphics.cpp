@@ -48,8 +48,8 @@ Framebuffer& FramebufferOfSize(int width, int height) {
         entry.lastDrawn = kept.frame;
         return *entry.framebuffer;
     }
-    return *kept.framebuffers.emplace_back(std::make_unique<Framebuffer>(width, height, samples), kept.frame)
-                .framebuffer;
+    kept.framebuffers.push_back({std::make_unique<Framebuffer>(width, height, samples), kept.frame});
+    return *kept.framebuffers.back().framebuffer;
 }
 
 /// Lets go of the pictures that no camera has drawn into for a while. A multisampled picture with its depth takes 32
