@@ -15,14 +15,22 @@ namespace tarnhill::Graphics {
 namespace {
 
 constexpr int kSmoothSamples = 4;
-constexpr std::size_t kMaxFramebuffers = 6;
+/// About a second: a camera that pauses for a moment keeps its picture, one whose scene has gone lets it go.
+constexpr unsigned kFramesKeptUndrawn = 30;
 /// About 5 MB.
 constexpr std::size_t kStreamedVertexBudget = 160'000;
+
+/// A picture that cameras draw into, and when they last did.
+struct KeptFramebuffer {
+    std::unique_ptr<Framebuffer> framebuffer;
+    unsigned lastDrawn = 0;  ///< Counted in calls of `DrawCameras`.
+};
 
 /// What is kept from frame to frame.
 struct Resources {
     std::unique_ptr<ShadowMap> shadowMap;
-    std::vector<std::unique_ptr<Framebuffer>> framebuffers;
+    std::vector<KeptFramebuffer> framebuffers;
+    unsigned frame = 0;              ///< Counts calls of `DrawCameras`.
     Framebuffer* picture = nullptr;  ///< What the screen's cameras drew, until it is shown.
 };
 
@@ -34,12 +42,24 @@ Resources& Kept() {
 
 Framebuffer& FramebufferOfSize(int width, int height) {
     const int samples = RenderSettings::Get().qualityLevel >= RenderSettings::kSmoothEdgeQuality ? kSmoothSamples : 0;
-    auto& framebuffers = Kept().framebuffers;
-    for (const auto& framebuffer : framebuffers) {
-        if (framebuffer->Matches(width, height, samples)) return *framebuffer;
+    Resources& kept = Kept();
+    for (KeptFramebuffer& entry : kept.framebuffers) {
+        if (!entry.framebuffer->Matches(width, height, samples)) continue;
+        entry.lastDrawn = kept.frame;
+        return *entry.framebuffer;
     }
-    if (framebuffers.size() == kMaxFramebuffers) framebuffers.clear();
-    return *framebuffers.emplace_back(std::make_unique<Framebuffer>(width, height, samples));
+    kept.framebuffers.push_back({std::make_unique<Framebuffer>(width, height, samples), kept.frame});
+    return *kept.framebuffers.back().framebuffer;
+}
+
+/// Lets go of the pictures that no camera has drawn into for a while. A multisampled picture with its depth takes 32
+/// bytes for each pixel, about 29 MB for a screen of 1280 by 720; kept for a scene that has gone, such as a portrait
+/// in the garage or the menus' picture at another resolution, it would stay for the rest of the process beside the
+/// level's own.
+void ReleaseUndrawnFramebuffers() {
+    Resources& kept = Kept();
+    std::erase_if(kept.framebuffers,
+                  [&](const KeptFramebuffer& entry) { return kept.frame - entry.lastDrawn > kFramesKeptUndrawn; });
 }
 
 const ShadowMap* DrawShadows(const View& view) {
@@ -91,6 +111,8 @@ Framebuffer* DrawScreen(const std::vector<Camera*>& stack) {
 
 void DrawCameras() {
     Kept().picture = nullptr;
+    ++Kept().frame;
+    ReleaseUndrawnFramebuffers();
     frameStatistics = Statistics{};
     Texture::ReleaseUnusedFiles();
     Mesh::TrimStreamed(kStreamedVertexBudget);

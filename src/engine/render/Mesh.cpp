@@ -124,12 +124,17 @@ MeshPtr Mesh::Cube() {
 
 const MeshData& Mesh::Data() const {
     if (isReleased) throw std::logic_error("a mesh that is only drawn has no data to read once it is drawn");
-    if (build) data = Compact(std::exchange(build, nullptr)());
+    if (build) {
+        data = Compact(build());
+        if (!isStreamed) rebuild = std::move(build);
+        build = nullptr;
+    }
     return data;
 }
 
 MeshData& Mesh::Edit() {
     Data();
+    rebuild = nullptr;
     boundsAreStale = true;
     ++version;
     return data;
@@ -156,6 +161,11 @@ GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
             GetBounds();
             data = {};
             isReleased = true;
+        } else if (rebuild) {
+            // Parked cars, passers-by and the like would otherwise be held twice, in memory and on the card.
+            data = {};
+            build = std::move(rebuild);
+            rebuild = nullptr;
         }
         return *gpu;
     }

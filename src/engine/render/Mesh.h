@@ -40,7 +40,9 @@ public:
     /// Like `Create`, for geometry that is only ever drawn: once it is on the graphics card, the copy in memory is let
     /// go, and reading or editing the mesh afterwards throws.
     static MeshPtr DrawOnly(MeshData data);
-    /// Runs `build` only when the mesh is first seen or read. `bounds` must hold all of it.
+    /// Runs `build` only when the mesh is first seen or read. `bounds` must hold all of it. Once it is on the graphics
+    /// card, the copy in memory is let go, and a later read runs `build` again, so it must give the same mesh each
+    /// time; an edit keeps the copy for good.
     static MeshPtr Lazy(const Bounds& bounds, std::function<MeshData()> build);
     /// Like `Lazy`, for a world too large to keep whole: only the graphics card holds the mesh, and only while it is
     /// among those drawn most recently. `build` may run any number of times.
@@ -73,6 +75,8 @@ public:
 private:
     mutable MeshData data;
     mutable std::function<MeshData()> build;
+    /// The `build` of a lazy mesh that has been built and not edited since, which can make its data again.
+    mutable std::function<MeshData()> rebuild;
     mutable Bounds bounds;
     mutable bool boundsAreStale = false;
     std::uint32_t version = 0;

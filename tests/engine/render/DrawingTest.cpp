@@ -98,6 +98,25 @@ TEST_F(DrawingTest, AMeshThatIsOnlyDrawnLetsGoOfItsDataButKeepsItsBoundsAndPictu
     EXPECT_THROW(mesh->Edit(), std::logic_error);
 }
 
+TEST_F(DrawingTest, ALazyMeshLetsGoOfItsDataOnceDrawnAndBuildsItAgainWhenReadUntilEdited) {
+    const auto builds = std::make_shared<int>(0);
+    const MeshPtr mesh = Mesh::Lazy(Bounds::FromCenter({3, 0, 0}, Vec3{2}), [builds] {
+        ++*builds;
+        return MeshBuilder().Box({3, 0, 0}, Vec3{2}).Take();
+    });
+    SceneObject::Create("Thing").Add<MeshRenderer>(mesh, Material::Unlit(kRed));
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Seen({3, 0, 0}), kRed);
+    EXPECT_EQ(*builds, 1);
+    EXPECT_EQ(mesh->Data().TriangleCount(), 12);
+    EXPECT_EQ(*builds, 2) << "the copy in memory was let go once the mesh was on the card";
+
+    for (Vertex& vertex : mesh->Edit().vertices) vertex.position.x -= 6;
+    EXPECT_EQ(Seen({-3, 0, 0}), kRed);
+    EXPECT_EQ(Seen({3, 0, 0}), kBlack);
+    EXPECT_LT(mesh->Data().ComputeBounds().max.x, 0) << "the edit is kept rather than built over";
+    EXPECT_EQ(*builds, 2);
+}
+
 TEST_F(DrawingTest, AMeshWithMoreCornersThanSixteenBitsCanNumberShowsItsLastFaces) {
     MeshBuilder shape;
     // Out of sight, enough boxes to take the corners past 65536; the one drawn last sits in view.
@@ -203,6 +222,14 @@ TEST_F(DrawingTest, CamerasStackByDepthAndDrawIntoTextures) {
 
     EXPECT_EQ(Seen({0, 2, 0}), kRed);
     EXPECT_EQ(Seen({0, -2, 0}), kBlue);
+
+    // Long enough undrawn for its picture to be let go, the portrait gets a new one when it films again.
+    portrait.SetEnabled(false);
+    for (int frame = 0; frame < 40; ++frame) GetEngine().Draw();
+    portrait.backgroundColor = kGreen;
+    portrait.SetEnabled(true);
+    EXPECT_EQ(Seen({0, 2, 0}), kRed);
+    EXPECT_EQ(Seen({0, -2, 0}), kGreen);
 }
 
 TEST_F(DrawingTest, ATextureShownSmallShowsTheMeanOfItsTexels) {
