@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 
 namespace tarnhill {
@@ -94,6 +96,11 @@ Bounds ParticleSystem::WorldBounds() const {
 
 const Mesh* ParticleSystem::Geometry(const Camera& camera, Mat4& frame) {
     const Vec3 right = camera.Owner().Right(), up = camera.Owner().Up(), forward = camera.Owner().Forward();
+    // Rain and snow fill a box round the camera, and most of it lies outside the view. Squares there would cost as
+    // much to send as those shown, so only what the camera's own picture can show is sent. A reflection or a shadow
+    // shows the mesh from elsewhere, so then all of it is.
+    const bool reflected = camera.reflectedLayers & MaskOf(Owner().layer);
+    const std::optional<Frustum> view = reflected || castShadows ? std::nullopt : std::optional(camera.GetFrustum());
     MeshData& data = mesh->Edit();
     data.vertices.clear();
     data.slots.assign(1, {});
@@ -103,6 +110,9 @@ const Mesh* ParticleSystem::Geometry(const Camera& camera, Mat4& frame) {
         const float angle = particle.angle * kDegToRad;
         Vec3 along = (up * std::cos(angle) + right * std::sin(angle)) * half;
         if (stretch > 0) along = particle.velocity * (stretch / 2);
+        // The square reaches no further from its centre than this.
+        const Vec3 reach{Length(along) + half};
+        if (view && !view->Intersects({particle.position - reach, particle.position + reach})) continue;
         const Vec3 across = Normalized(Cross(along, forward)) * half;
         const Color color =
             particle.color.WithAlpha(particle.color.a * (fadeOut > 0 ? Clamp01(lifeLeft / fadeOut) : 1));

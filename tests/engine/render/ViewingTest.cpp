@@ -81,5 +81,27 @@ TEST_F(ViewingTest, ParticlesFollowTheirRateAndOutliveTheirEmission) {
     EXPECT_EQ(Random().Next(), nextGameNumber);
 }
 
+TEST_F(ViewingTest, ParticlesAreSentOnlyWhereTheCameraCanShowThem) {
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    ParticleSystem& rain = SceneObject::Create("Rain").Add<ParticleSystem>();
+    rain.emissionEnabled = false;
+    // Ahead, just off the left edge but overlapping it, behind the camera, and far to the side.
+    const Vec3 ahead{0, 0, 10}, atEdge = camera.ViewportToWorldPoint({-0.01f, 0.5f, 10}), behind{0, 0, -10},
+                                aside{40, 0, 5};
+    for (Vec3 place : {ahead, atEdge, behind, aside}) rain.particles.push_back({.position = place});
+    const auto corners = [&] {
+        Mat4 frame;
+        return rain.Geometry(camera, frame)->Data().vertices.size();
+    };
+    EXPECT_EQ(corners(), 8u);
+
+    // A reflection or a shadow shows the particles from elsewhere.
+    camera.reflectedLayers = MaskOf(rain.Owner().layer);
+    EXPECT_EQ(corners(), 16u);
+    camera.reflectedLayers = 0;
+    rain.castShadows = true;
+    EXPECT_EQ(corners(), 16u);
+}
+
 }  // namespace
 }  // namespace tarnhill
