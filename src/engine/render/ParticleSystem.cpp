@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 
 namespace tarnhill {
@@ -94,9 +96,15 @@ Bounds ParticleSystem::WorldBounds() const {
 
 const Mesh* ParticleSystem::Geometry(const Camera& camera, Mat4& frame) {
     const Vec3 right = camera.Owner().Right(), up = camera.Owner().Up(), forward = camera.Owner().Forward();
+    // Rain and snow fill a box round the camera, and most of it lies outside the view. Squares there would cost as
+    // much to send as those shown, so only what the camera's own picture can show is sent. A reflection or a shadow
+    // shows the mesh from elsewhere, so then all of it is.
+    const bool reflected = camera.reflectedLayers & MaskOf(Owner().layer);
+    const std::optional<Frustum> view = reflected || castShadows ? std::nullopt : std::optional(camera.GetFrustum());
     MeshData& data = mesh->Edit();
     data.vertices.clear();
     data.slots.assign(1, {});
+    Bounds leftOut;
     for (const Particle& particle : particles) {
         const float lifeLeft = Clamp01(particle.remainingLifetime / particle.lifetime);
         const float half = particle.size * Lerp(growth, 1, lifeLeft) / 2;
@@ -104,14 +112,29 @@ const Mesh* ParticleSystem::Geometry(const Camera& camera, Mat4& frame) {
         Vec3 along = (up * std::cos(angle) + right * std::sin(angle)) * half;
         if (stretch > 0) along = particle.velocity * (stretch / 2);
         const Vec3 across = Normalized(Cross(along, forward)) * half;
+        const auto cornerAt = [&](Vec2 uv) {
+            return particle.position + across * (uv.x * 2 - 1) + along * (uv.y * 2 - 1);
+        };
+        // The square reaches no further from its centre than this.
+        const Vec3 reach{Length(along) + half};
+        if (view && !view->Intersects({particle.position - reach, particle.position + reach})) {
+            for (Vec2 uv : {Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{1, 0}}) leftOut.Include(cornerAt(uv));
+            continue;
+        }
         const Color color =
             particle.color.WithAlpha(particle.color.a * (fadeOut > 0 ? Clamp01(lifeLeft / fadeOut) : 1));
         const auto first = static_cast<std::uint32_t>(data.vertices.size());
-        for (Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
-            data.vertices.push_back(
-                {particle.position + across * (uv.x * 2 - 1) + along * (uv.y * 2 - 1), kUp, uv, color});
-        }
+        for (Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+            data.vertices.push_back({cornerAt(uv), kUp, uv, color});
         for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) data.slots[0].push_back(first + corner);
+    }
+    // Blended things are drawn far to near by the middle of their bounds. A triangle without area across the squares
+    // left out keeps those of the whole cloud, so that it goes in its place among them as when it was sent whole.
+    if (!leftOut.IsEmpty()) {
+        const auto first = static_cast<std::uint32_t>(data.vertices.size());
+        data.vertices.push_back({leftOut.min, kUp, {}, kClear});
+        data.vertices.push_back({leftOut.max, kUp, {}, kClear});
+        for (std::uint32_t corner : {0, 1, 0}) data.slots[0].push_back(first + corner);
     }
     frame = Mat4{1};
     return mesh.get();

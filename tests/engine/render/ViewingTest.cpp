@@ -81,5 +81,39 @@ TEST_F(ViewingTest, ParticlesFollowTheirRateAndOutliveTheirEmission) {
     EXPECT_EQ(Random().Next(), nextGameNumber);
 }
 
+TEST_F(ViewingTest, ParticlesAreSentOnlyWhereTheCameraCanShowThem) {
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    ParticleSystem& rain = SceneObject::Create("Rain").Add<ParticleSystem>();
+    rain.emissionEnabled = false;
+    // Ahead, just off the left edge but overlapping it, behind the camera, and far to the side.
+    const Vec3 ahead{0, 0, 10}, atEdge = camera.ViewportToWorldPoint({-0.01f, 0.5f, 10}), behind{0, 0, -10},
+                                aside{40, 0, 5};
+    for (Vec3 place : {ahead, atEdge, behind, aside}) rain.particles.push_back({.position = place});
+    // The squares sent, and the bounds by which the cloud takes its place among other blended things.
+    const auto sent = [&] {
+        Mat4 frame;
+        const Mesh& mesh = *rain.Geometry(camera, frame);
+        int triangles = 0;
+        const MeshData& data = mesh.Data();
+        for (std::size_t i = 0; i < data.slots[0].size(); i += 3) {
+            const auto at = [&](std::size_t k) { return data.vertices[data.slots[0][i + k]].position; };
+            triangles += Length(Cross(at(1) - at(0), at(2) - at(0))) > 0;
+        }
+        return std::pair(triangles / 2, mesh.GetBounds());
+    };
+    const auto [shown, boundsShown] = sent();
+    EXPECT_EQ(shown, 2);
+
+    // A reflection or a shadow shows the particles from elsewhere.
+    camera.reflectedLayers = MaskOf(rain.Owner().layer);
+    const auto [reflected, boundsReflected] = sent();
+    EXPECT_EQ(reflected, 4);
+    EXPECT_EQ(boundsShown.min, boundsReflected.min);
+    EXPECT_EQ(boundsShown.max, boundsReflected.max);
+    camera.reflectedLayers = 0;
+    rain.castShadows = true;
+    EXPECT_EQ(sent().first, 4);
+}
+
 }  // namespace
 }  // namespace tarnhill
