@@ -1,9 +1,11 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/FrameJobs.h"
 #include "engine/render/gl/GpuMesh.h"
 
 namespace tarnhill {
@@ -29,6 +31,53 @@ MeshData Compact(MeshData data) {
     return data;
 }
 
+bool IsFree(const Mesh::SlotFreedoms& freedoms, std::size_t slot) {
+    return !freedoms.empty() && freedoms[std::min(slot, freedoms.size() - 1)];
+}
+
+}  // namespace
+
+/// A mesh built on another thread. Nothing in it is touched by the main thread until `ready` is.
+struct Mesh::Ahead {
+    std::function<MeshData()> build;
+    bool compacts = false;
+    SlotFreedoms freedoms;
+    MeshData data;
+    GpuMesh::Layout layout;
+    std::exception_ptr failure;
+    std::promise<void> done;
+    std::shared_future<void> ready = done.get_future().share();
+
+    void Run() {
+        try {
+            data = compacts ? Compact(build()) : build();
+            layout = GpuMesh::Arrange(data, false, [this](int slot) { return IsFree(freedoms, slot); });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.set_value();
+    }
+
+    /// Whether `Gpu` is to arrange the triangles as they were arranged here.
+    bool ArrangedFor(const OrderFreedom& inAnyOrder) const {
+        for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+            if ((inAnyOrder && inAnyOrder(static_cast<int>(slot))) != IsFree(freedoms, slot)) return false;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+/// The meshes being built ahead in this frame.
+using BuildingAhead = std::vector<std::pair<const Mesh*, std::shared_ptr<Mesh::Ahead>>>;
+
+BuildingAhead& Building() {
+    // Never destroyed, like `Stream`.
+    static auto& building = *new BuildingAhead;
+    return building;
+}
+
 }  // namespace
 
 Bounds MeshData::ComputeBounds() const {
@@ -45,6 +94,8 @@ int MeshData::TriangleCount() const {
 
 Mesh::Mesh() = default;
 Mesh::~Mesh() {
+    // Even once taken: the list is read when the frame ends.
+    if (!Building().empty()) std::erase_if(Building(), [this](const auto& entry) { return entry.first == this; });
     if (streamedVertices == 0) return;
     std::erase(Stream().resident, this);
     Stream().vertices -= streamedVertices;
@@ -122,8 +173,44 @@ MeshPtr Mesh::Cube() {
     return Create(std::move(cube));
 }
 
+void Mesh::BuildAhead(const std::vector<std::pair<const Mesh*, SlotFreedoms>>& meshes) {
+    std::vector<std::function<void()>> jobs;
+    for (const auto& [mesh, freedoms] : meshes) {
+        if (!mesh->WaitsToBeBuilt()) continue;
+        auto ahead = std::make_shared<Ahead>();
+        ahead->build = mesh->build;
+        ahead->compacts = !mesh->isStreamed;
+        ahead->freedoms = freedoms;
+        mesh->ahead = ahead;
+        Building().emplace_back(mesh, ahead);
+        jobs.emplace_back([ahead] { ahead->Run(); });
+    }
+    FrameJobs::Start(std::move(jobs));
+}
+
+void Mesh::FinishBuildingAhead() {
+    FrameJobs::Join();
+    // A mesh in range that the camera didn't look at is built again when it is first drawn: a streamed one mustn't
+    // be held in memory, and a lazy one may never be needed.
+    for (const auto& [mesh, ahead] : Building()) {
+        if (mesh->ahead == ahead) mesh->ahead.reset();
+    }
+    Building().clear();
+}
+
+std::shared_ptr<Mesh::Ahead> Mesh::TakeAhead() const {
+    if (!ahead) return nullptr;
+    ahead->ready.wait();
+    std::shared_ptr<Ahead> taken = std::exchange(ahead, nullptr);
+    // As when the mesh is built here: a lazy mesh whose building failed stays empty.
+    if (!isStreamed) build = nullptr;
+    if (taken->failure) std::rethrow_exception(taken->failure);
+    return taken;
+}
+
 const MeshData& Mesh::Data() const {
     if (isReleased) throw std::logic_error("a mesh that is only drawn has no data to read once it is drawn");
+    if (const std::shared_ptr<Ahead> built = TakeAhead(); built && !isStreamed) data = std::move(built->data);
     if (build) data = Compact(std::exchange(build, nullptr)());
     return data;
 }
@@ -150,8 +237,17 @@ GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
     const bool changesOften = gpu != nullptr;
     if (!gpu) gpu = std::make_unique<GpuMesh>();
     gpuVersion = version;
+    const std::shared_ptr<Ahead> built = TakeAhead();
+    const auto upload = [&](const MeshData& uploaded) {
+        if (built && built->ArrangedFor(inAnyOrder)) {
+            gpu->Upload(uploaded, std::move(built->layout));
+        } else {
+            gpu->Upload(uploaded, changesOften, inAnyOrder);
+        }
+    };
     if (!isStreamed || !build) {
-        gpu->Upload(Data(), changesOften, inAnyOrder);
+        if (built) data = std::move(built->data);
+        upload(Data());
         if (isDrawOnly) {
             GetBounds();
             data = {};
@@ -159,8 +255,8 @@ GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
         }
         return *gpu;
     }
-    const MeshData passing = build();
-    gpu->Upload(passing, false, inAnyOrder);
+    const MeshData passing = built ? std::move(built->data) : build();
+    upload(passing);
     streamedVertices = passing.vertices.size();
     Stream().vertices += streamedVertices;
     if (streamedVertices > 0) Stream().resident.push_back(this);

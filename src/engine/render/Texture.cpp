@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FrameJobs.h"
 #include "engine/core/Strings.h"
 
 namespace tarnhill {
@@ -102,6 +105,19 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& texels, int 
     return half;
 }
 
+/// The texels of each level of the picture that is uploaded, from the largest.
+std::vector<std::vector<std::uint8_t>> Levels(const Bitmap& picture, bool mipmaps) {
+    std::vector<std::vector<std::uint8_t>> levels{ForUpload(picture)};
+    int levelWidth = picture.width;
+    int levelHeight = picture.height;
+    while (mipmaps && !levels.back().empty() && (levelWidth > 1 || levelHeight > 1)) {
+        levels.push_back(HalfSize(levels.back(), levelWidth, levelHeight));
+        levelWidth = std::max(1, levelWidth / 2);
+        levelHeight = std::max(1, levelHeight / 2);
+    }
+    return levels;
+}
+
 Bitmap PaintSoftDisc(int side) {
     Bitmap disc(side, side);
     for (int y = 0; y < side; ++y) {
@@ -122,11 +138,79 @@ auto& LoadedFiles() {
 
 }  // namespace
 
+/// A picture painted on another thread. Nothing in it is touched by the main thread until `ready` is.
+struct Texture::Ahead {
+    std::function<Bitmap()> paint;
+    bool mipmaps = true;
+    int width = 0;
+    int height = 0;
+    std::vector<std::vector<std::uint8_t>> levels;
+    std::exception_ptr failure;
+    std::promise<void> done;
+    std::shared_future<void> ready = done.get_future().share();
+
+    void Run() {
+        try {
+            const Bitmap picture = paint();
+            width = picture.width;
+            height = picture.height;
+            levels = Levels(picture, mipmaps);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.set_value();
+    }
+};
+
+namespace {
+
+/// The textures being painted ahead in this frame.
+std::vector<std::pair<const Texture*, std::shared_ptr<Texture::Ahead>>>& Painting() {
+    // Never destroyed, like `LoadedFiles`.
+    static auto& painting = *new std::vector<std::pair<const Texture*, std::shared_ptr<Texture::Ahead>>>;
+    return painting;
+}
+
+}  // namespace
+
 Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> painter)
     : width(pixelsAcross), height(pixelsDown), paint(std::move(painter)) {}
 
 Texture::~Texture() {
+    // Even once taken: the list is read when the frame ends.
+    if (!Painting().empty()) std::erase_if(Painting(), [this](const auto& entry) { return entry.first == this; });
     if (glName) glDeleteTextures(1, &glName);
+}
+
+void Texture::PaintAhead(const std::vector<const Texture*>& textures) {
+    std::vector<std::function<void()>> jobs;
+    for (const Texture* texture : textures) {
+        if (!texture->WaitsToBePainted()) continue;
+        auto ahead = std::make_shared<Ahead>();
+        ahead->paint = texture->paint;
+        ahead->mipmaps = texture->mipmaps;
+        texture->ahead = ahead;
+        Painting().emplace_back(texture, ahead);
+        jobs.emplace_back([ahead] { ahead->Run(); });
+    }
+    FrameJobs::Start(std::move(jobs));
+}
+
+void Texture::FinishPaintingAhead() {
+    FrameJobs::Join();
+    // Painted again when it is first drawn, rather than held in memory for a picture that may never be shown.
+    for (const auto& [texture, ahead] : Painting()) {
+        if (texture->ahead == ahead) texture->ahead.reset();
+    }
+    Painting().clear();
+}
+
+std::shared_ptr<Texture::Ahead> Texture::TakeAhead() const {
+    if (!ahead) return nullptr;
+    ahead->ready.wait();
+    std::shared_ptr<Ahead> taken = std::exchange(ahead, nullptr);
+    if (taken->failure) std::rethrow_exception(taken->failure);
+    return taken;
 }
 
 TexturePtr Texture::Lazy(int width, int height, std::function<Bitmap()> paint) {
@@ -198,6 +282,7 @@ const TexturePtr& Texture::SoftDisc() {
 }
 
 const Bitmap& Texture::Pixels() const {
+    ahead.reset();  // What is painted ahead is only fit to upload; its thread goes on with a picture of its own.
     if (pixels.rgba.empty() && paint) pixels = paint();
     return pixels;
 }
@@ -209,6 +294,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     height = bitmap.height;
     pixels = std::move(bitmap);
     paint = nullptr;
+    ahead.reset();
     uploaded = false;
 }
 
@@ -216,16 +302,23 @@ unsigned Texture::GlName() const {
     if (uploaded) return glName;
     if (!glName) glGenTextures(1, &glName);
     uploaded = true;  // Set first, so that a picture that can't be painted is reported only once.
-    const Bitmap& picture = Pixels();
+    std::vector<std::vector<std::uint8_t>> levels;
+    int levelWidth = 0;
+    int levelHeight = 0;
+    if (const std::shared_ptr<Ahead> painted = TakeAhead()) {
+        levels = std::move(painted->levels);
+        levelWidth = painted->width;
+        levelHeight = painted->height;
+    } else {
+        const Bitmap& picture = Pixels();
+        levels = Levels(picture, mipmaps);
+        levelWidth = picture.width;
+        levelHeight = picture.height;
+    }
     glBindTexture(GL_TEXTURE_2D, glName);
-    std::vector<std::uint8_t> texels = ForUpload(picture);
-    int levelWidth = picture.width;
-    int levelHeight = picture.height;
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texels.data());
-        if (!mipmaps || texels.empty() || (levelWidth == 1 && levelHeight == 1)) break;
-        texels = HalfSize(texels, levelWidth, levelHeight);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[level].data());
         levelWidth = std::max(1, levelWidth / 2);
         levelHeight = std::max(1, levelHeight / 2);
     }
