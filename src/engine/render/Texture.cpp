@@ -171,6 +171,12 @@ std::vector<std::pair<const Texture*, std::shared_ptr<Texture::Ahead>>>& Paintin
     return painting;
 }
 
+/// Named by `GlNameSoon` and still to be uploaded.
+std::vector<const Texture*>& Soon() {
+    static auto& soon = *new std::vector<const Texture*>;
+    return soon;
+}
+
 }  // namespace
 
 Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> painter)
@@ -179,6 +185,7 @@ Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> paint
 Texture::~Texture() {
     // Even once taken: the list is read when the frame ends.
     if (!Painting().empty()) std::erase_if(Painting(), [this](const auto& entry) { return entry.first == this; });
+    std::erase(Soon(), this);
     if (glName) glDeleteTextures(1, &glName);
 }
 
@@ -203,6 +210,22 @@ void Texture::FinishPaintingAhead() {
         if (texture->ahead == ahead) texture->ahead.reset();
     }
     Painting().clear();
+}
+
+unsigned Texture::GlNameSoon() const {
+    if (!WaitsToBePainted()) return GlName();
+    if (!glName) glGenTextures(1, &glName);
+    Soon().push_back(this);
+    return glName;
+}
+
+void Texture::PaintSoon() { PaintAhead(Soon()); }
+
+void Texture::UploadSoon() {
+    if (Soon().empty()) return;
+    for (const Texture* texture : Soon()) texture->GlName();
+    Soon().clear();
+    FinishPaintingAhead();
 }
 
 std::shared_ptr<Texture::Ahead> Texture::TakeAhead() const {

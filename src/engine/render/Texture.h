@@ -56,6 +56,14 @@ public:
     /// premultiplied by alpha: blend with (ONE, ONE_MINUS_SRC_ALPHA).
     unsigned GlName() const;
 
+    /// Like `GlName`, for a texture that nothing draws with before `UploadSoon`: a picture still to be painted is
+    /// painted on another thread from `PaintSoon` on, along with the others named so.
+    unsigned GlNameSoon() const;
+    /// Starts painting what `GlNameSoon` named.
+    static void PaintSoon();
+    /// Uploads what `GlNameSoon` named, once it is painted.
+    static void UploadSoon();
+
     /// Whether the picture is yet to be painted, and has never been drawn.
     bool WaitsToBePainted() const { return paint && !uploaded && pixels.rgba.empty() && !ahead; }
     /// On other threads, paints those of `textures` that wait to be painted, with the smaller sizes that their first
