@@ -35,6 +35,20 @@ void FrameJobs::Start(std::vector<std::function<void()>> jobs) {
     }
 }
 
+void FrameJob::Run() {
+    try {
+        Make();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    done.set_value();
+}
+
+void FrameJob::Wait() const {
+    ready.wait();
+    if (failure) std::rethrow_exception(failure);
+}
+
 void FrameJobs::Join() {
     for (std::thread& thread : Started().threads) thread.join();
     Started().threads.clear();

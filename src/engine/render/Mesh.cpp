@@ -1,7 +1,6 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -37,25 +36,17 @@ bool IsFree(const Mesh::SlotFreedoms& freedoms, std::size_t slot) {
 
 }  // namespace
 
-/// A mesh built on another thread. Nothing in it is touched by the main thread until `ready` is.
-struct Mesh::Ahead {
+/// A mesh built on another thread.
+struct Mesh::Ahead : FrameJob {
     std::function<MeshData()> build;
     bool compacts = false;
     SlotFreedoms freedoms;
     MeshData data;
     GpuMesh::Layout layout;
-    std::exception_ptr failure;
-    std::promise<void> done;
-    std::shared_future<void> ready = done.get_future().share();
 
-    void Run() {
-        try {
-            data = compacts ? Compact(build()) : build();
-            layout = GpuMesh::Arrange(data, false, [this](int slot) { return IsFree(freedoms, slot); });
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.set_value();
+    void Make() override {
+        data = compacts ? Compact(build()) : build();
+        layout = GpuMesh::Arrange(data, false, [this](int slot) { return IsFree(freedoms, slot); });
     }
 
     /// Whether `Gpu` is to arrange the triangles as they were arranged here.
@@ -69,12 +60,9 @@ struct Mesh::Ahead {
 
 namespace {
 
-/// The meshes being built ahead in this frame.
-using BuildingAhead = std::vector<std::pair<const Mesh*, std::shared_ptr<Mesh::Ahead>>>;
-
-BuildingAhead& Building() {
+JobsAhead<Mesh::Ahead>& Building() {
     // Never destroyed, like `Stream`.
-    static auto& building = *new BuildingAhead;
+    static auto& building = *new JobsAhead<Mesh::Ahead>;
     return building;
 }
 
@@ -94,8 +82,7 @@ int MeshData::TriangleCount() const {
 
 Mesh::Mesh() = default;
 Mesh::~Mesh() {
-    // Even once taken: the list is read when the frame ends.
-    if (!Building().empty()) std::erase_if(Building(), [this](const auto& entry) { return entry.first == this; });
+    Building().Forget(this);
     if (streamedVertices == 0) return;
     std::erase(Stream().resident, this);
     Stream().vertices -= streamedVertices;
@@ -174,37 +161,27 @@ MeshPtr Mesh::Cube() {
 }
 
 void Mesh::BuildAhead(const std::vector<std::pair<const Mesh*, SlotFreedoms>>& meshes) {
-    std::vector<std::function<void()>> jobs;
     for (const auto& [mesh, freedoms] : meshes) {
         if (!mesh->WaitsToBeBuilt()) continue;
         auto ahead = std::make_shared<Ahead>();
         ahead->build = mesh->build;
         ahead->compacts = !mesh->isStreamed;
         ahead->freedoms = freedoms;
-        mesh->ahead = ahead;
-        Building().emplace_back(mesh, ahead);
-        jobs.emplace_back([ahead] { ahead->Run(); });
+        Building().Add(mesh, mesh->ahead, std::move(ahead));
     }
-    FrameJobs::Start(std::move(jobs));
+    Building().Start();
 }
 
-void Mesh::FinishBuildingAhead() {
-    FrameJobs::Join();
-    // A mesh in range that the camera didn't look at is built again when it is first drawn: a streamed one mustn't
-    // be held in memory, and a lazy one may never be needed.
-    for (const auto& [mesh, ahead] : Building()) {
-        if (mesh->ahead == ahead) mesh->ahead.reset();
-    }
-    Building().clear();
-}
+// A mesh in range that the camera didn't look at is built again when it is first drawn: a streamed one mustn't be
+// held in memory, and a lazy one may never be needed.
+void Mesh::FinishBuildingAhead() { Building().Finish(); }
 
 std::shared_ptr<Mesh::Ahead> Mesh::TakeAhead() const {
     if (!ahead) return nullptr;
-    ahead->ready.wait();
     std::shared_ptr<Ahead> taken = std::exchange(ahead, nullptr);
     // As when the mesh is built here: a lazy mesh whose building failed stays empty.
     if (!isStreamed) build = nullptr;
-    if (taken->failure) std::rethrow_exception(taken->failure);
+    taken->Wait();
     return taken;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <future>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -138,36 +137,27 @@ auto& LoadedFiles() {
 
 }  // namespace
 
-/// A picture painted on another thread. Nothing in it is touched by the main thread until `ready` is.
-struct Texture::Ahead {
+/// A picture painted on another thread.
+struct Texture::Ahead : FrameJob {
     std::function<Bitmap()> paint;
     bool mipmaps = true;
     int width = 0;
     int height = 0;
     std::vector<std::vector<std::uint8_t>> levels;
-    std::exception_ptr failure;
-    std::promise<void> done;
-    std::shared_future<void> ready = done.get_future().share();
 
-    void Run() {
-        try {
-            const Bitmap picture = paint();
-            width = picture.width;
-            height = picture.height;
-            levels = Levels(picture, mipmaps);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.set_value();
+    void Make() override {
+        const Bitmap picture = paint();
+        width = picture.width;
+        height = picture.height;
+        levels = Levels(picture, mipmaps);
     }
 };
 
 namespace {
 
-/// The textures being painted ahead in this frame.
-std::vector<std::pair<const Texture*, std::shared_ptr<Texture::Ahead>>>& Painting() {
+JobsAhead<Texture::Ahead>& Painting() {
     // Never destroyed, like `LoadedFiles`.
-    static auto& painting = *new std::vector<std::pair<const Texture*, std::shared_ptr<Texture::Ahead>>>;
+    static auto& painting = *new JobsAhead<Texture::Ahead>;
     return painting;
 }
 
@@ -183,34 +173,24 @@ Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> paint
     : width(pixelsAcross), height(pixelsDown), paint(std::move(painter)) {}
 
 Texture::~Texture() {
-    // Even once taken: the list is read when the frame ends.
-    if (!Painting().empty()) std::erase_if(Painting(), [this](const auto& entry) { return entry.first == this; });
+    Painting().Forget(this);
     std::erase(Soon(), this);
     if (glName) glDeleteTextures(1, &glName);
 }
 
 void Texture::PaintAhead(const std::vector<const Texture*>& textures) {
-    std::vector<std::function<void()>> jobs;
     for (const Texture* texture : textures) {
         if (!texture->WaitsToBePainted()) continue;
         auto ahead = std::make_shared<Ahead>();
         ahead->paint = texture->paint;
         ahead->mipmaps = texture->mipmaps;
-        texture->ahead = ahead;
-        Painting().emplace_back(texture, ahead);
-        jobs.emplace_back([ahead] { ahead->Run(); });
+        Painting().Add(texture, texture->ahead, std::move(ahead));
     }
-    FrameJobs::Start(std::move(jobs));
+    Painting().Start();
 }
 
-void Texture::FinishPaintingAhead() {
-    FrameJobs::Join();
-    // Painted again when it is first drawn, rather than held in memory for a picture that may never be shown.
-    for (const auto& [texture, ahead] : Painting()) {
-        if (texture->ahead == ahead) texture->ahead.reset();
-    }
-    Painting().clear();
-}
+// Painted again when it is first drawn, rather than held in memory for a picture that may never be shown.
+void Texture::FinishPaintingAhead() { Painting().Finish(); }
 
 unsigned Texture::GlNameSoon() const {
     if (!WaitsToBePainted()) return GlName();
@@ -230,9 +210,8 @@ void Texture::UploadSoon() {
 
 std::shared_ptr<Texture::Ahead> Texture::TakeAhead() const {
     if (!ahead) return nullptr;
-    ahead->ready.wait();
     std::shared_ptr<Ahead> taken = std::exchange(ahead, nullptr);
-    if (taken->failure) std::rethrow_exception(taken->failure);
+    taken->Wait();
     return taken;
 }
 
