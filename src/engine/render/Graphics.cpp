@@ -83,7 +83,6 @@ Framebuffer& DrawStack(const std::vector<Camera*>& stack, int width, int height)
     }
     for (const Camera* camera : stack) {
         const View view(*camera);
-        PrepareAhead(view);
         CameraPass pass(view, DrawShadows(view));
         framebuffer.Bind();
         pass.Draw(width, height);
@@ -131,7 +130,6 @@ void DrawCameras() {
         DrawStack(TakeStack(cameras, &target), target.Width(), target.Height()).CopyToTexture(target.GlName());
     }
     Kept().picture = DrawScreen(onScreen);
-    FinishAhead();
     // Hands the rest of the picture to a software renderer's threads, to fill in while the interface is laid out.
     glFlush();
 }

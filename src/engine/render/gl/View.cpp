@@ -1,8 +1,6 @@
 #include "engine/render/gl/View.h"
 
-#include <algorithm>
 #include <glm/common.hpp>
-#include <typeinfo>
 
 #include "engine/core/Prefetch.h"
 
@@ -52,62 +50,11 @@ const Material& MaterialOf(const Renderer& renderer, int slot) {
     return slot < std::ssize(renderer.materials) && renderer.materials[slot] ? *renderer.materials[slot] : plain;
 }
 
-namespace {
-
-bool MayGoInAnyOrder(const Renderer& renderer, int slot) {
-    const Material& material = MaterialOf(renderer, slot);
-    return !material.IsBlended() && material.decalLayer == 0 && material.depthTest;
-}
-
-bool WaitsToBePainted(const Renderer& renderer) {
-    return std::ranges::any_of(renderer.materials, [](const MaterialPtr& material) {
-        return material && material->texture && material->texture->WaitsToBePainted();
-    });
-}
-
-}  // namespace
-
-void PrepareAhead(const View& view) {
-    std::vector<std::pair<const Mesh*, Mesh::SlotFreedoms>> wanted;
-    std::vector<const Texture*> pictures;
-    const float shadowReach = RenderSettings::Get().shadowDistance;
-    for (const auto& [renderer, bounds] : view.inRange) {
-        // Other renderers make their meshes as they go.
-        if (typeid(*renderer) != typeid(MeshRenderer)) continue;
-        const Mesh* mesh = static_cast<const MeshRenderer*>(renderer)->mesh.get();
-        const Mesh* shadowMesh = renderer->shadowMesh.get();
-        // Most frames have nothing to make: the tests that read least come first.
-        const bool meshWaits = mesh && mesh->WaitsToBeBuilt();
-        const bool shadowMeshWaits = shadowMesh && shadowMesh->WaitsToBeBuilt();
-        const bool picturesWait = WaitsToBePainted(*renderer);
-        if (!meshWaits && !shadowMeshWaits && !picturesWait) continue;
-        const bool mayCast = renderer->castShadows && view.DistanceTo(bounds) < shadowReach;
-        const bool isSeen = view.frustum.Intersects(bounds);
-        if (picturesWait && isSeen) {
-            for (const MaterialPtr& material : renderer->materials) {
-                if (material && material->texture) pictures.push_back(material->texture.get());
-            }
-        }
-        const bool builds = meshWaits && (mayCast || isSeen);
-        const bool buildsShadow = shadowMeshWaits && mayCast;
-        if (!builds && !buildsShadow) continue;
-        Mesh::SlotFreedoms freedoms;
-        for (int slot = 0; slot <= std::ssize(renderer->materials); ++slot)
-            freedoms.push_back(MayGoInAnyOrder(*renderer, slot));
-        if (builds) wanted.emplace_back(mesh, freedoms);
-        if (buildsShadow) wanted.emplace_back(shadowMesh, std::move(freedoms));
-    }
-    Mesh::BuildAhead(wanted);
-    Texture::PaintAhead(pictures);
-}
-
-void FinishAhead() {
-    Mesh::FinishBuildingAhead();
-    Texture::FinishPaintingAhead();
-}
-
 const GpuMesh& GpuOf(const Mesh& mesh, const Renderer& renderer) {
-    return mesh.Gpu([&renderer](int slot) { return MayGoInAnyOrder(renderer, slot); });
+    return mesh.Gpu([&renderer](int slot) {
+        const Material& material = MaterialOf(renderer, slot);
+        return !material.IsBlended() && material.decalLayer == 0 && material.depthTest;
+    });
 }
 
 }  // namespace tarnhill

@@ -39,11 +39,6 @@ struct View {
 
 /// The material of a slot, or a plain one.
 const Material& MaterialOf(const Renderer& renderer, int slot);
-/// Starts building, on other threads, the meshes and pictures that the view may be about to draw or cast shadows with
-/// for the first time. `FinishAhead` ends it.
-void PrepareAhead(const View& view);
-/// Waits for what `PrepareAhead` started and drops what wasn't drawn.
-void FinishAhead();
 /// The mesh on the graphics card, with its triangles grouped by the way that they face wherever the renderer's
 /// materials allow it.
 const GpuMesh& GpuOf(const Mesh& mesh, const Renderer& renderer);
