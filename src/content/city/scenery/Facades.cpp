@@ -13,8 +13,9 @@ constexpr float kLitShare = 0.45f;
 void DrawWindowBands(MeshBuilder& mesh, float length, const Windows& windows, RandomStream& random) {
     const float height = windows.size.y * std::min(1.f, 1.25f * windows.size.x / windows.spacing);
     for (int row = 0; row < windows.rows; ++row) {
-        DrawPane(mesh, {0, windows.firstRow + row * windows.floorHeight}, {length, height}, windows.glass,
-                 random.Chance(kLitShare));
+        const bool isLit = random.Chance(kLitShare);
+        if (row < windows.hiddenRows) continue;
+        DrawPane(mesh, {0, windows.firstRow + row * windows.floorHeight}, {length, height}, windows.glass, isLit);
     }
 }
 
@@ -53,7 +54,9 @@ void DrawWindows(MeshBuilder& mesh, Detail detail, float wallWidth, const Window
         for (int column = 0; column < columns; ++column) {
             const Vec2 middle{(column - (columns - 1) / 2.f) * windows.spacing,
                               windows.firstRow + row * windows.floorHeight};
-            DrawPane(mesh, middle, windows.size, windows.glass, random.Chance(kLitShare));
+            const bool isLit = random.Chance(kLitShare);
+            if (row < windows.hiddenRows) continue;
+            DrawPane(mesh, middle, windows.size, windows.glass, isLit);
             if (detail != Detail::Near || windows.frame.a == 0) continue;
             DrawPatch(mesh.Paint(windows.frame), middle - Vec2{0, 0.04f}, windows.size + Vec2{0.3f, 0.4f});
             DrawPatch(mesh, middle, {0.08f, windows.size.y}, 3);
@@ -92,9 +95,11 @@ void DrawAwning(MeshBuilder& mesh, Detail detail, float width, float height, Col
     });
 }
 
-void DrawWalls(MeshBuilder& mesh, Vec3 base, Vec3 size) {
+void DrawWalls(MeshBuilder& mesh, Vec3 base, Vec3 size, int against) {
     mesh.Push(base);
-    ForEachWall(mesh, size, [&](float width, int) { mesh.Panel({0, size.y / 2, 0}, {width, size.y}, -kForward); });
+    ForEachWall(mesh, size, [&](float width, int side) {
+        if (side != against) mesh.Panel({0, size.y / 2, 0}, {width, size.y}, -kForward);
+    });
     mesh.Pop();
 }
 
