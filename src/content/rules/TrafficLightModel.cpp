@@ -30,7 +30,11 @@ struct LightMeshes {
         for (int lamp = 0; lamp < 3; ++lamp) {
             const Vec3 lens{0, (1 - lamp) * kLampSpacing, -0.19f};
             body.Paint(kLampColors[lamp].Shaded(0.2f), 0.4f).Disc(lens, kLampRadius, -kForward, 10);
-            body.Paint(kHousing).Box(lens + Vec3{0, kLampRadius + 0.02f, -0.1f}, {0.5f, 0.03f, 0.24f});
+            // A hood over the lens. It stands out of the housing, so its back lies inside it and is left out.
+            body.Paint(kHousing)
+                .Push(lens + Vec3{0, kLampRadius + 0.02f, 0.02f}, LookRotation(kUp, -kForward))
+                .Block({}, {0.5f, 0.24f, 0.03f})
+                .Pop();
             lit[lamp].Push(frame).Paint(kLampColors[lamp]);
             lit[lamp].Slot(0).Disc(lens - kForward * 0.03f, kLampRadius * 1.05f, -kForward, 12);
             lit[lamp].Slot(1).Halo(lens - kForward * 0.45f, 0.95f).Pop();
