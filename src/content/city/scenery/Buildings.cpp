@@ -103,8 +103,7 @@ struct House {
     Vec3 size;
     Color wall, tiles, door;
     Windows windows;
-    int roof = 0;        ///< 0 has its ridge along the street, 1 its gable to the street, and 2 is hipped.
-    int garageSide = 1;  ///< The side, as `ForEachWall` counts them, that the garage stands against.
+    int roof = 0;  ///< 0 has its ridge along the street, 1 its gable to the street, and 2 is hipped.
 };
 
 void DrawHouse(MeshBuilder& mesh, Detail detail, const House& house) {
@@ -122,8 +121,6 @@ void DrawHouse(MeshBuilder& mesh, Detail detail, const House& house) {
         windows.seed += side;
         windows.spacing = side == 0 ? (width - 0.9f) / 3 : 3.6f;
         if (side == 2) windows.frame = kClear;
-        // The garage is lower than the upper floor and deeper than the windows beside it reach.
-        if (side == house.garageSide) windows.hiddenRows = 1;
         if (side == 0 || detail != Detail::Far) DrawWindows(mesh, detail, width, windows);
         if (side == 0 && detail != Detail::Far) DrawDoor(mesh, 0, house.door);
     });
@@ -135,11 +132,10 @@ void DrawHouse(MeshBuilder& mesh, Detail detail, const House& house) {
     mesh.Paint(kTrim).BothSides([&] { mesh.Block(porch + Vec3{1.15f, 0, -0.55f}, {0.14f, 2.5f, 0.14f}); });
 }
 
-/// Its wall on the side `houseSide` (as `ForEachWall` counts them) stands against the house.
-void AddGarage(Scenery& scenery, const Pose& base, int houseSide, Color wall, Color tiles) {
+void AddGarage(Scenery& scenery, const Pose& base, Color wall, Color tiles) {
     static constexpr Vec3 kSize{4, 2.8f, 6.5f};
     AddBuilding(scenery, base, kSize, {1.5f, 2}, [=](MeshBuilder& mesh, Detail detail) {
-        DrawWalls(mesh.Paint(wall), {}, kSize, houseSide);
+        DrawWalls(mesh.Paint(wall), {}, kSize);
         DrawHippedRoof(mesh, kSize, 1.2f, tiles);
         if (detail == Detail::Far) return;
         DrawShutter(mesh.Push({0, 0, -kSize.z / 2}), detail, 0, {3, 2.2f}, kTrim.Shaded(0.92f));
@@ -231,11 +227,9 @@ void AddHouse(Scenery& scenery, const Pose& lot, Vec2 size, RandomStream& random
     const float side = random.Chance(0.5f) ? 1 : -1;
     const float front = -size.y / 2 + kFrontGarden;
     const float door = -2 * side, drive = door + side * (house.size.x / 2 + 2);
-    // The garage stands against the house's wall on the side of the drive: the right wall (3) or the left one (1).
-    house.garageSide = side > 0 ? 3 : 1;
     AddBuilding(scenery, Within(lot, {door, 0, front + house.size.z / 2}), house.size, {1.6f, 4},
                 [house](MeshBuilder& mesh, Detail detail) { DrawHouse(mesh, detail, house); });
-    AddGarage(scenery, Within(lot, {drive, 0, front + 4.25f}), 4 - house.garageSide, house.wall, house.tiles);
+    AddGarage(scenery, Within(lot, {drive, 0, front + 4.25f}), house.wall, house.tiles);
     AddGarden(scenery, lot, size, front, door, drive, random);
 }
 

@@ -13,9 +13,8 @@ constexpr float kLitShare = 0.45f;
 void DrawWindowBands(MeshBuilder& mesh, float length, const Windows& windows, RandomStream& random) {
     const float height = windows.size.y * std::min(1.f, 1.25f * windows.size.x / windows.spacing);
     for (int row = 0; row < windows.rows; ++row) {
-        const bool isLit = random.Chance(kLitShare);
-        if (row < windows.hiddenRows) continue;
-        DrawPane(mesh, {0, windows.firstRow + row * windows.floorHeight}, {length, height}, windows.glass, isLit);
+        DrawPane(mesh, {0, windows.firstRow + row * windows.floorHeight}, {length, height}, windows.glass,
+                 random.Chance(kLitShare));
     }
 }
 
@@ -54,9 +53,7 @@ void DrawWindows(MeshBuilder& mesh, Detail detail, float wallWidth, const Window
         for (int column = 0; column < columns; ++column) {
             const Vec2 middle{(column - (columns - 1) / 2.f) * windows.spacing,
                               windows.firstRow + row * windows.floorHeight};
-            const bool isLit = random.Chance(kLitShare);
-            if (row < windows.hiddenRows) continue;
-            DrawPane(mesh, middle, windows.size, windows.glass, isLit);
+            DrawPane(mesh, middle, windows.size, windows.glass, random.Chance(kLitShare));
             if (detail != Detail::Near || windows.frame.a == 0) continue;
             DrawPatch(mesh.Paint(windows.frame), middle - Vec2{0, 0.04f}, windows.size + Vec2{0.3f, 0.4f});
             DrawPatch(mesh, middle, {0.08f, windows.size.y}, 3);
@@ -95,11 +92,9 @@ void DrawAwning(MeshBuilder& mesh, Detail detail, float width, float height, Col
     });
 }
 
-void DrawWalls(MeshBuilder& mesh, Vec3 base, Vec3 size, int against) {
+void DrawWalls(MeshBuilder& mesh, Vec3 base, Vec3 size) {
     mesh.Push(base);
-    ForEachWall(mesh, size, [&](float width, int side) {
-        if (side != against) mesh.Panel({0, size.y / 2, 0}, {width, size.y}, -kForward);
-    });
+    ForEachWall(mesh, size, [&](float width, int) { mesh.Panel({0, size.y / 2, 0}, {width, size.y}, -kForward); });
     mesh.Pop();
 }
 
@@ -141,9 +136,8 @@ void DrawClock(MeshBuilder& mesh, float height, float radius) {
 }
 
 void AddBuilding(Scenery& scenery, const Pose& base, Vec3 size, Vec2 reach, Model model) {
-    scenery.AddBuildingSolid(base, size);
     const Vec3 extent = size + Vec3{2 * reach.x, reach.y, 2 * reach.x};
-    scenery.Place(base, extent, [size, model = std::move(model)](MeshBuilder& mesh, Detail detail) {
+    scenery.PlaceBuilding(base, size, extent, [size, model = std::move(model)](MeshBuilder& mesh, Detail detail) {
         if (detail == Detail::Near) DrawContactShade(mesh, {}, {size.x, size.z});
         model(mesh, detail);
     });

@@ -18,9 +18,6 @@ struct Windows {
     Color glass = Colours::kGlass;
     Color frame = Colours::kTrim;  ///< Transparent for none.
     int seed = 0;                  ///< Decides which are lit at night.
-    /// Rows from the bottom that something built against the wall encloses. They are left out, and the others are lit
-    /// as they would be with them.
-    int hiddenRows = 0;
 };
 
 /// Calls `draw(width, side)` in the frame of each wall of a box: the front (0), then the left, back and right.
@@ -44,9 +41,8 @@ void DrawShutter(MeshBuilder& mesh, Detail detail, float x, Vec2 size, Color col
 /// A striped canopy whose top edge is at `height`.
 void DrawAwning(MeshBuilder& mesh, Detail detail, float width, float height, Color colour);
 
-/// Walls without a top. `against` is the side, as `ForEachWall` counts them, that stands against another building and
-/// is left out, or -1.
-void DrawWalls(MeshBuilder& mesh, Vec3 base, Vec3 size, int against = -1);
+/// Walls without a top.
+void DrawWalls(MeshBuilder& mesh, Vec3 base, Vec3 size);
 /// These stand on a box of `size`. The ridge of a gabled roof runs along x.
 void DrawFlatRoof(MeshBuilder& mesh, Detail detail, Vec3 size, Color cornice, int seed);
 void DrawGabledRoof(MeshBuilder& mesh, Vec3 size, float rise, Color tiles, Color gable);
