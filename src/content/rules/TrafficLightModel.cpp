@@ -60,7 +60,9 @@ struct LightMeshes {
         const Mat4 frame = Compose(foot.position, foot.rotation);
         const float reach = overhang.back() - 0.5f;
         body.Push(frame).Paint(kMast, 0.2f);
-        body.Cone({}, {0, 0.7f, 0}, 0.26f, 0.17f).Cone({0, 0.7f, 0}, {0, kArmHeight + 1.1f, 0}, 0.15f, 0.09f);
+        // The foot rests on the ground, and the mast on the foot.
+        body.Cone({}, {0, 0.7f, 0}, 0.26f, 0.17f, 8, Shading::Smooth, Caps::To)
+            .Cone({0, 0.7f, 0}, {0, kArmHeight + 1.1f, 0}, 0.15f, 0.09f, 8, Shading::Smooth, Caps::To);
         body.Cone({0, kArmHeight, 0}, {reach, kArmHeight, 0}, 0.11f, 0.07f, 6);
         body.Beam({0, kArmHeight + 1, 0}, {reach * 0.6f, kArmHeight, 0}, {0.05f, 0.05f}).Pop();
         for (float x : overhang) AddHead(frame * Compose({x, kArmHeight - 0.3f, -0.28f}));

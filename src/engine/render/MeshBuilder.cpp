@@ -299,13 +299,14 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section) {
     return Push((from + to) * 0.5f, Facing(to - from)).Box({}, Vec3(section, Distance(from, to))).Pop();
 }
 
-MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, int sides, Shading shading) {
-    return Cone(from, to, radius, radius, sides, shading);
+MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, int sides, Shading shading, Caps caps) {
+    return Cone(from, to, radius, radius, sides, shading, caps);
 }
 
-MeshBuilder& MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Shading shading) {
+MeshBuilder& MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Shading shading,
+                               Caps caps) {
     const Quat frame = Facing(to - from);
-    return Loft({Circle(from, fromRadius, frame, sides), Circle(to, toRadius, frame, sides)}, shading);
+    return Loft({Circle(from, fromRadius, frame, sides), Circle(to, toRadius, frame, sides)}, shading, caps);
 }
 
 MeshBuilder& MeshBuilder::Sphere(Vec3 center, Vec3 radii, int sides, Shading shading) {
@@ -332,7 +333,7 @@ MeshBuilder& MeshBuilder::Prism(const std::vector<Vec2>& plan, float bottom, flo
         low.push_back({corner.x, bottom, corner.y});
         high.push_back({corner.x, top, corner.y});
     }
-    return Loft({low, high}, Shading::Flat, false).Polygon(high);
+    return Loft({low, high}, Shading::Flat, Caps::Neither).Polygon(high);
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Points& polygon, Vec3 direction) {
@@ -352,15 +353,16 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Sha
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Loft(const std::vector<Points>& rings, Shading shading, bool capEnds) {
+MeshBuilder& MeshBuilder::Loft(const std::vector<Points>& rings, Shading shading, Caps caps) {
     if (rings.size() < 2 || rings[0].size() < 3) return *this;
     float handedness = 0;
     for (std::size_t i = 1; i < rings.size(); ++i) {
         handedness += Dot(AreaNormal(rings[i - 1]) + AreaNormal(rings[i]), Centroid(rings[i]) - Centroid(rings[i - 1]));
     }
     Skin(handedness > 0 ? std::vector(rings.rbegin(), rings.rend()) : rings, true, shading);
-    if (!capEnds) return *this;
     for (auto [ring, direction] : {std::pair{&rings.front(), -1.f}, std::pair{&rings.back(), 1.f}}) {
+        const Caps kept = direction < 0 ? Caps::From : Caps::To;
+        if (caps != Caps::Both && caps != kept) continue;
         const Vec3 normal = AreaNormal(*ring);
         if (normal != Vec3{}) Polygon(*ring, normal * direction * Sign(handedness));
     }

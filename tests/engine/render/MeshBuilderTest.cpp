@@ -105,6 +105,16 @@ TEST(MeshBuilderTest, OpenSurfacesFaceTheWayTheyPromise) {
          },
          {6, 0, 0}},
         {"disc", [](MeshBuilder& b) { b.Disc({}, 1, -kForward, 4); }, {0, 0, -2}},
+        {"cylinder open at its foot",
+         [](MeshBuilder& b) {
+             b.Cylinder({}, {0, 2, 0}, 1, 4, Shading::Flat, Caps::To);
+         },
+         {0, 2, 0}},
+        {"cone open at its top",
+         [](MeshBuilder& b) {
+             b.Cone({}, {0, 2, 0}, 1, 0.5f, 4, Shading::Smooth, Caps::From);
+         },
+         {0, -0.5f, 0}},
         {"ribbon round a corner",
          [](MeshBuilder& b) {
              b.Ribbon({{0, 0, 0}, {0, 0, 5}, {5, 0, 5}}, -1, 1);
