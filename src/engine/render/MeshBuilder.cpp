@@ -116,6 +116,39 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 MeshData MeshBuilder::Take() { return std::exchange(data, {}); }
 
+std::size_t MeshBuilder::Mark() const {
+    return std::ssize(data.slots) > state.slot ? data.slots[state.slot].size() : 0;
+}
+
+MeshBuilder& MeshBuilder::LeaveOutOverlap(std::size_t first, std::size_t second) {
+    if (std::ssize(data.slots) <= state.slot) return *this;
+    std::vector<std::uint32_t>& corners = data.slots[state.slot];
+    const std::size_t end = corners.size();
+    const auto at = [&](std::size_t corner) { return data.vertices[corners[corner]].position; };
+    // Behind every face of the solid between two marks, by more than a few millimetres.
+    const auto isWithin = [&](Vec3 point, std::size_t from, std::size_t to) {
+        constexpr float kMargin = 0.005f;
+        for (std::size_t i = from; i + 2 < to; i += 3) {
+            const Vec3 front = Cross(at(i + 1) - at(i), at(i + 2) - at(i));
+            const float length = Length(front);
+            if (length > 1e-9f && Dot(front, point - at(i)) > -kMargin * length) return false;
+        }
+        return true;
+    };
+    std::vector<bool> hidden;
+    for (std::size_t i = first; i + 2 < end; i += 3) {
+        const std::size_t from = i < second ? second : first, to = i < second ? end : second;
+        hidden.push_back(isWithin(at(i), from, to) && isWithin(at(i + 1), from, to) && isWithin(at(i + 2), from, to));
+    }
+    std::size_t kept = first;
+    for (std::size_t i = first; i + 2 < end; i += 3) {
+        if (hidden[(i - first) / 3]) continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner) corners[kept++] = corners[corner];
+    }
+    corners.resize(kept);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Append(const MeshData& other, const Mat4& frame, Color tint) {
     Push(frame);
     const auto first = static_cast<std::uint32_t>(data.vertices.size());

@@ -98,6 +98,11 @@ public:
 
     /// Adds a transformed copy of another mesh, slot for slot, with its colours multiplied by `tint`.
     MeshBuilder& Append(const MeshData& other, const Mat4& frame = Mat4{1}, Color tint = kWhite);
+    /// How many corners the current slot holds, to mark where the next shape begins.
+    std::size_t Mark() const;
+    /// Two convex solids in the current slot, the first drawn from mark `first` and the second from mark `second` on:
+    /// each leaves out its faces that lie wholly inside the other, which can neither be seen nor change a shadow.
+    MeshBuilder& LeaveOutOverlap(std::size_t first, std::size_t second);
     /// A vertex with the current brush and transform, for `AddTriangle`.
     std::uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv);
     std::uint32_t AddVertex(Vec3 position, Vec3 normal) { return AddVertex(position, normal, state.uv.Center()); }
