@@ -25,14 +25,18 @@ vec3 SunShare() {
 }
 #endif
 
-#ifdef LIGHTS
-uniform vec4 lampPlace[LIGHTS];  // Position, and 1 / range².
-uniform vec4 lampCone[LIGHTS];   // The dot product with (direction to the point, 1) is 0 on the cone's rim.
-uniform vec4 lampColor[LIGHTS];
+#ifdef DETAILED
+const int kMaxLamps = 3;
+uniform vec4 lampPlace[kMaxLamps];  // Position, and 1 / range².
+uniform vec4 lampCone[kMaxLamps];   // The dot product with (direction to the point, 1) is 0 on the cone's rim.
+uniform vec4 lampColor[kMaxLamps];
+// How many of the lamps, nearest first, can reach what is drawn: 0 to kMaxLamps. A count rather than a variant for
+// each, so that a shiny or weathered surface keeps its program as lamps come near, and no program is linked mid-drive.
+uniform int lampCount;
 
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
+    for (int i = 0; i < lampCount; ++i) {
         vec3 ray = worldPoint - lampPlace[i].xyz;
         float squared = dot(ray, ray);
         ray *= inversesqrt(squared);
@@ -90,9 +94,7 @@ void main() {
 #ifdef SHADOWED
     incoming += sunlight * SunShare();
 #endif
-#ifdef LIGHTS
     incoming += LampLight();
-#endif
 #ifdef WEATHERED
     float mirrored = Weather(surface.rgb);
     surface.rgb = mix(surface.rgb * incoming, horizonColor.rgb, mirrored);

@@ -1,9 +1,10 @@
 // Shared by both stages of the surface shader. It is tuned for a software rasteriser: light is worked out for each
 // vertex, and a variant carries only what it needs to the pixels.
 //   LIT           sun and ambient light       TEXTURED, CUTOUT   a texture, and holes in it
-//   SHADOWED      reads the shadow map        LIGHTS=n           n spot or point lights, for each pixel
+//   SHADOWED      reads the shadow map        LIGHTS             spot or point lights, for each pixel
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
 //   BILLBOARD     halos that face the camera
+// Shiny and weathered variants light by lamps too, as many as `lampCount` says, so that lamps add no variant of them.
 // Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
 // another compiled program for each combination above, about a megabyte each in a software renderer.
 

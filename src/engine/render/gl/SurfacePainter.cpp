@@ -10,7 +10,7 @@
 namespace tarnhill {
 namespace {
 
-/// One bit for each of `kFeatureNames`.
+/// One bit for each of `kFeatureNames`, then how many lamps reach.
 enum Feature : unsigned {
     kLit = 1 << 0,
     kTextured = 1 << 1,
@@ -19,12 +19,21 @@ enum Feature : unsigned {
     kShadowed = 1 << 4,
     kShiny = 1 << 5,
     kWeathered = 1 << 6,
-    kOneLamp = 1 << 7,
-    kAllLamps = 1 << 8,
-    kSnowy = 1 << 9,
+    kLamps = 1 << 7,
+    kSnowy = 1 << 8,
 };
-constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT",   "BILLBOARD", "SHADOWED",
-                                         "SHINY", "WEATHERED", "LIGHTS=1", "LIGHTS=3",  "SNOWY"};
+constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT", "BILLBOARD", "SHADOWED",
+                                         "SHINY", "WEATHERED", "LIGHTS", "SNOWY"};
+constexpr unsigned kLampCountShift = std::size(kFeatureNames);
+
+/// The features of `variant` that its program is linked with. The lamps are a count in the shader's uniforms, and
+/// shiny and weathered programs always have them: lamps that come near such a surface then link no program.
+unsigned ProgramOf(unsigned variant) {
+    const unsigned features = variant & ((1u << kLampCountShift) - 1);
+    return features & (kShiny | kWeathered) ? features & ~kLamps : features;
+}
+
+int LampCountOf(unsigned variant) { return int(variant >> kLampCountShift); }
 
 enum TextureUnit { kPictureUnit, kShadowUnit, kNoiseUnit };
 
@@ -149,18 +158,21 @@ unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& boun
     if (material.gloss > 0 && distance < kShinyDistance) variant |= kShiny;
     if (material.weathered && holdsWeather && (view.lighting.wetness > 0 || view.lighting.snow > 0))
         variant |= view.lighting.snow > 0 ? kWeathered | kSnowy : kWeathered;
+    // The nearer lamps that don't reach add exactly nothing, so the loop goes as far as the farthest that does.
     for (std::size_t i = lamps.reaches.size(); i-- > 0;) {
-        if (lamps.reaches[i].Touches(bounds)) return variant | (i == 0 ? kOneLamp : kAllLamps);
+        if (lamps.reaches[i].Touches(bounds)) return variant | kLamps | unsigned(i + 1) << kLampCountShift;
     }
     return variant;
 }
 
 GlProgram& SurfacePainter::Use(unsigned variant) {
-    GlProgram*& program = prepared[variant];
+    const unsigned features = ProgramOf(variant);
+    GlProgram*& program = prepared[features];
     const bool isNew = !program;
-    if (isNew) program = &GlProgram::Get("surface", DefinesOf(variant));
+    if (isNew) program = &GlProgram::Get("surface", DefinesOf(features));
     program->Use();
     if (isNew) SetViewUniforms(*program);
+    if (features & (kLamps | kShiny | kWeathered)) program->Set("lampCount", LampCountOf(variant));
     return *program;
 }
 
