@@ -3,7 +3,7 @@
 //   LIT           sun and ambient light       TEXTURED, CUTOUT   a texture, and holes in it
 //   SHADOWED      reads the shadow map        LIGHTS             spot or point lights, for each pixel
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
-//   BILLBOARD     halos that face the camera
+//   BILLBOARD     halos that face the camera, where `billboard` is 1; every unlit textured variant has it
 // Shiny and weathered variants light by lamps too, as many as `lampCount` says, so that lamps add no variant of them.
 // Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
 // another compiled program for each combination above, about a megabyte each in a software renderer.

@@ -24,16 +24,23 @@ uniform vec4 depthSlope;     // From `SurfacePainter::SetViewUniforms`.
 
 const float kMaxHaloRadius = 8.0;
 
+#ifdef BILLBOARD
+// 1 for a halo, 0 for other pieces that share the program. A switch rather than a variant of its own: another
+// program would cost about a megabyte and a link when the first halo comes into view.
+uniform float billboard;
+#endif
+
 vec3 WorldPosition() {
 #ifdef BILLBOARD
-    float radius = glowAndGloss.y * kMaxHaloRadius;
-    vec3 center = (model * vec4(position - normal * radius, 1.0)).xyz;
-    vec2 corner = vertexUv * 2.0 - 1.0;
-    // Drawn a little nearer than it is, so that the lamp's own housing doesn't cut it.
-    return center + (viewRight * corner.x + viewUp * corner.y + normalize(eye - center) * 0.6) * radius;
-#else
-    return (model * vec4(position, 1.0)).xyz;
+    if (billboard > 0.5) {
+        float radius = glowAndGloss.y * kMaxHaloRadius;
+        vec3 center = (model * vec4(position - normal * radius, 1.0)).xyz;
+        vec2 corner = vertexUv * 2.0 - 1.0;
+        // Drawn a little nearer than it is, so that the lamp's own housing doesn't cut it.
+        return center + (viewRight * corner.x + viewUp * corner.y + normalize(eye - center) * 0.6) * radius;
+    }
 #endif
+    return (model * vec4(position, 1.0)).xyz;
 }
 
 // What a polygon offset of `decalOffset` would add to the depth of a plane through `world` that faces `n`, in the

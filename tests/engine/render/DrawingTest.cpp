@@ -348,6 +348,17 @@ TEST_F(DrawingTest, ALampLightsPlainShinyAndWetSurfacesAlikeThoughANearerLampRea
     }
 }
 
+TEST_F(DrawingTest, AHaloFacesTheCameraFromAboveAndAsideWhileATexturedPanelKeepsItsPlace) {
+    Add(MeshBuilder().Panel({3, 0, 0}, Vec2{2}, kUp), Material::Unlit(kGreen, Texture::White()));
+    Add(MeshBuilder().Halo({0, 1, 0}, 1), Material::Halo(kRed));
+    EXPECT_GT(Seen({0, 1, 0}).r, 0.3f) << "from aside";
+    EXPECT_EQ(Seen({3, 0, 0}), kGreen);
+    // Straight from above, a square in an upright plane would show only its edge.
+    camera.Owner().SetPose({{0, 10, 0}, Euler(90, 0, 0)});
+    EXPECT_GT(Seen({0, 1, 0}).r, 0.3f) << "from above";
+    EXPECT_EQ(Seen({3, 0, 0}), kGreen);
+}
+
 TEST_F(DrawingTest, RainDarkensWeatheredWallsAsWellAsTheGround) {
     AddFloor(Material::Ground(kGrey));
     Add(MeshBuilder().Panel({0, 2, 0}, Vec2{4}, -kForward), Material::Ground(kGrey));

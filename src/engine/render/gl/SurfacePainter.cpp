@@ -27,10 +27,13 @@ constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT", "BILLBO
 constexpr unsigned kLampCountShift = std::size(kFeatureNames);
 
 /// The features of `variant` that its program is linked with. The lamps are a count in the shader's uniforms, and
-/// shiny and weathered programs always have them: lamps that come near such a surface then link no program.
+/// shiny and weathered programs always have them: lamps that come near such a surface then link no program. Halos
+/// are a switch in the program of unlit textured surfaces, which have few corners to pay for it.
 unsigned ProgramOf(unsigned variant) {
-    const unsigned features = variant & ((1u << kLampCountShift) - 1);
-    return features & (kShiny | kWeathered) ? features & ~kLamps : features;
+    unsigned features = variant & ((1u << kLampCountShift) - 1);
+    if (features & (kShiny | kWeathered)) features &= ~kLamps;
+    if ((features & ~kBillboard) == kTextured) features |= kBillboard;
+    return features;
 }
 
 int LampCountOf(unsigned variant) { return int(variant >> kLampCountShift); }
@@ -223,6 +226,7 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
     program.Set("covers", adds ? 0.f : 1.f);
     program.Set("blended", material.IsBlended() ? 1.f : 0.f);
+    if (ProgramOf(variant) & kBillboard) program.Set("billboard", material.billboard ? 1.f : 0.f);
     if (material.texture) {
         program.Set("uvScaleAndOffset", Vec4(material.textureScale, material.textureOffset));
         glBindTexture(GL_TEXTURE_2D, material.texture->GlName());
