@@ -3,7 +3,8 @@
 //   LIT           sun and ambient light       TEXTURED, CUTOUT   a texture, and holes in it
 //   SHADOWED      reads the shadow map        LIGHTS             spot or point lights, for each pixel
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
-//   BILLBOARD     halos that face the camera, where `billboard` is 1; every unlit textured variant has it
+//   BILLBOARD     halos that face the camera, where `billboard` is 1
+// Unlit surfaces are drawn by the plain lit variants with `lit` 0, and halos by the plain textured one.
 // Shiny and weathered variants light by lamps too, as many as `lampCount` says, so that lamps add no variant of them.
 // Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
 // another compiled program for each combination above, about a megabyte each in a software renderer.
@@ -12,6 +13,10 @@
 
 #if defined(LIGHTS) || defined(SHINY) || defined(WEATHERED)
 #define DETAILED
+#endif
+// Lighting is switched by `lit` where the pixels don't depend on it.
+#if defined(LIT) && !defined(DETAILED) && !defined(SHADOWED)
+#define SWITCHED
 #endif
 
 uniform vec3 eye;

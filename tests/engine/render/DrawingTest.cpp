@@ -326,6 +326,18 @@ TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
     EXPECT_EQ(Seen({0, 0, 0}), kBlack);
 }
 
+TEST_F(DrawingTest, LitAndUnlitSurfacesDrawnTogetherInTheDarkKeepTheirOwnLook) {
+    lighting.sunColor = lighting.skyAmbient = lighting.groundAmbient = kBlack;
+    const MaterialPtr litPicture = std::make_shared<Material>(Material{.color = kGreen, .texture = Texture::White()});
+    const std::pair<MaterialPtr, Color> cases[] = {{Material::Lit(kGreen), kBlack},
+                                                   {Material::Unlit(kGreen), kGreen},
+                                                   {litPicture, kBlack},
+                                                   {Material::Unlit(kGreen, Texture::White()), kGreen}};
+    for (int i = 0; i < 4; ++i)
+        Add(MeshBuilder().Box({i * 2.5f - 4, 1, 0}, Vec3{1}), cases[i].first).receiveShadows = false;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Seen({i * 2.5f - 4, 1, 0}), cases[i].second) << i;
+}
+
 TEST_F(DrawingTest, ALampLightsPlainShinyAndWetSurfacesAlikeThoughANearerLampReachesNone) {
     lighting.sunColor = lighting.skyAmbient = lighting.groundAmbient = kBlack;
     lighting.night = lighting.wetness = 1;

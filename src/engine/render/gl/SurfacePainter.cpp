@@ -26,13 +26,18 @@ constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT", "BILLBO
                                          "SHINY", "WEATHERED", "LIGHTS", "SNOWY"};
 constexpr unsigned kLampCountShift = std::size(kFeatureNames);
 
-/// The features of `variant` that its program is linked with. The lamps are a count in the shader's uniforms, and
-/// shiny and weathered programs always have them: lamps that come near such a surface then link no program. Halos
-/// are a switch in the program of unlit textured surfaces, which have few corners to pay for it.
+/// Whether the program of `features` lights by the uniform `lit`; the others always light.
+bool SwitchesLight(unsigned features) { return !(features & (kShadowed | kShiny | kWeathered | kLamps)); }
+
+/// The features of `variant` that its program is linked with, so that variants that differ only in the vertex stage
+/// or in a count share one: each program costs about a megabyte and a link the first time that it is seen. The lamps
+/// are a count in the shader's uniforms, and shiny and weathered programs always have them, so that lamps coming near
+/// such a surface link nothing. Unlit surfaces are lit ones with lighting switched off, and halos are switched on in
+/// the plain textured program; the few corners of those that don't need it pay for the work switched off.
 unsigned ProgramOf(unsigned variant) {
-    unsigned features = variant & ((1u << kLampCountShift) - 1);
+    unsigned features = (variant & ((1u << kLampCountShift) - 1)) | kLit;
     if (features & (kShiny | kWeathered)) features &= ~kLamps;
-    if ((features & ~kBillboard) == kTextured) features |= kBillboard;
+    if ((features & ~kBillboard) == (kLit | kTextured)) features |= kBillboard;
     return features;
 }
 
@@ -226,7 +231,9 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
     program.Set("covers", adds ? 0.f : 1.f);
     program.Set("blended", material.IsBlended() ? 1.f : 0.f);
-    if (ProgramOf(variant) & kBillboard) program.Set("billboard", material.billboard ? 1.f : 0.f);
+    const unsigned features = ProgramOf(variant);
+    if (SwitchesLight(features)) program.Set("lit", material.lit ? 1.f : 0.f);
+    if (features & kBillboard) program.Set("billboard", material.billboard ? 1.f : 0.f);
     if (material.texture) {
         program.Set("uvScaleAndOffset", Vec4(material.textureScale, material.textureOffset));
         glBindTexture(GL_TEXTURE_2D, material.texture->GlName());
