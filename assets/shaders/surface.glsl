@@ -5,7 +5,6 @@
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
 //   BILLBOARD     halos that face the camera, where `billboard` is 1
 // Unlit surfaces are drawn by the plain lit variants with `lit` 0, and halos by the plain textured one.
-// Shiny and weathered variants light by lamps too, as many as `lampCount` says, so that lamps add no variant of them.
 // Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
 // another compiled program for each combination above, about a megabyte each in a software renderer.
 

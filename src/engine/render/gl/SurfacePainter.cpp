@@ -31,12 +31,11 @@ bool SwitchesLight(unsigned features) { return !(features & (kShadowed | kShiny 
 
 /// The features of `variant` that its program is linked with, so that variants that differ only in the vertex stage
 /// or in a count share one: each program costs about a megabyte and a link the first time that it is seen. The lamps
-/// are a count in the shader's uniforms, and shiny and weathered programs always have them, so that lamps coming near
-/// such a surface link nothing. Unlit surfaces are lit ones with lighting switched off, and halos are switched on in
-/// the plain textured program; the few corners of those that don't need it pay for the work switched off.
+/// that reach are a count in the shader's uniforms. Unlit surfaces are lit ones with lighting switched off, and halos
+/// are switched on in the plain textured program; the few corners of those that don't need it pay for the work
+/// switched off. Pixels are never given work to switch off: a software rasteriser does it all the same.
 unsigned ProgramOf(unsigned variant) {
     unsigned features = (variant & ((1u << kLampCountShift) - 1)) | kLit;
-    if (features & (kShiny | kWeathered)) features &= ~kLamps;
     if ((features & ~kBillboard) == (kLit | kTextured)) features |= kBillboard;
     return features;
 }
@@ -180,7 +179,7 @@ GlProgram& SurfacePainter::Use(unsigned variant) {
     if (isNew) program = &GlProgram::Get("surface", DefinesOf(features));
     program->Use();
     if (isNew) SetViewUniforms(*program);
-    if (features & (kLamps | kShiny | kWeathered)) program->Set("lampCount", LampCountOf(variant));
+    if (features & kLamps) program->Set("lampCount", LampCountOf(variant));
     return *program;
 }
 
