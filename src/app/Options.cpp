@@ -40,6 +40,8 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "error: " + std::string(error.what()) + "\n"; });
     commandLine.add_option("--data-dir", engine.dataFolder, "Folder for the save and downloads")->type_name("DIR");
+    commandLine.add_option("--cache-dir", engine.cacheFolder, "Folder for compiled shaders, which may be deleted")
+        ->type_name("DIR");
     commandLine.add_option("--server", engine.server, "Content server to use in place of the bundled one")
         ->type_name("URL")
         ->check(CheckServer);

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
 
     Options options;
     options.engine.dataFolder = DataFolder::DefaultPath(options.engine.product.folder);
+    options.engine.cacheFolder = DataFolder::CachePath(options.engine.product.folder);
     options.engine.seed = std::random_device{}();
     CLI::App commandLine(options.engine.product.title);
     AddOptions(commandLine, options);

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/ProgramBinary.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PrefStore.h"
@@ -59,6 +60,7 @@ Engine::Engine(const EngineSettings& settings) : systems(std::make_unique<System
     Log::SetPrintLevel(settings.development && !settings.window.headless ? LogLevel::Debug : LogLevel::Warning);
     Random() = RandomStream(settings.seed);
     Window::Configure(settings.window);
+    ProgramBinary::SetFolder(settings.cacheFolder.empty() ? "" : settings.cacheFolder + "/programs");
     Window::OnEvent().Subscribe(&systems->windowListener, InputFeed::HandleEvent);
     if (!settings.window.headless) InputPlatform::StartAccelerometer();
     InputFeed::SetDevelopmentMode(settings.development);

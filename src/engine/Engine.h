@@ -12,6 +12,7 @@ namespace tarnhill {
 struct EngineSettings {
     ProductNames product;
     std::string dataFolder;
+    std::string cacheFolder;    ///< For what the device can make again, such as compiled shaders; empty keeps none.
     std::string server;         ///< Empty for the bundled server.
     float webTimeoutScale = 1;  ///< Multiplies the time limit of every web request.
     Window::Settings window;

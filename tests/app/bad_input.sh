@@ -7,7 +7,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$1" --prefix "$scratch/installed" >/dev/null || exit 1
 game=$scratch/installed/bin/tarnhill
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$scratch/data
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache
 
 failures=0
 # refused WORDS COMMAND...

@@ -5,7 +5,7 @@ set -euo pipefail
 
 data=$(mktemp -d)
 log=$data/output.txt
-"$1" --dev --data-dir "$data" --size 960x540 2>"$log" &
+"$1" --dev --data-dir "$data" --cache-dir "$data/cache" --size 960x540 2>"$log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 

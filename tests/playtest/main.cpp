@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/core/Strings.h"
+#include "engine/storage/DataFolder.h"
 #include "playtest/Commands.h"
 #include "playtest/driver/LevelCommands.h"
 
@@ -17,6 +18,9 @@ constexpr const char* kScriptHelp =
 class Playtest {
 public:
     Playtest() {
+        // Compiled shaders are kept where the game keeps them, so that a run starts as a player's second launch does.
+        // Tests give a folder of their own.
+        options.engine.cacheFolder = DataFolder::CachePath(options.engine.product.folder);
         AddOptions(commandLine, options);
         commandLine.add_option("--seed", options.engine.seed, "Seed of the game's random numbers");
         commandLine.require_subcommand(1);

@@ -16,6 +16,14 @@ namespace {
 
 PerLaunch<std::string> folder;
 
+/// The folder that the environment variable `variable` names, else `fallback` in the home folder, then `name`.
+std::string DesktopFolder(const char* variable, const char* fallback, const std::string& name) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && *chosen) return std::string(chosen) + "/" + name;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/" + fallback + "/" + name;
+}
+
 }  // namespace
 
 const std::string& Files::DataFolder() { return *folder; }
@@ -39,10 +47,9 @@ DataFolder::DataFolder(const std::string& path) {
 DataFolder::~DataFolder() { close(lock); }
 
 std::string DataFolder::DefaultPath(const std::string& name) {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::string(dataHome) + "/" + name;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/" + name;
+    return DesktopFolder("XDG_DATA_HOME", ".local/share", name);
 }
+
+std::string DataFolder::CachePath(const std::string& name) { return DesktopFolder("XDG_CACHE_HOME", ".cache", name); }
 
 }  // namespace tarnhill

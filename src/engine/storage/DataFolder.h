@@ -14,6 +14,8 @@ public:
 
     /// Where the desktop keeps the data of the program whose folder is named `name`.
     static std::string DefaultPath(const std::string& name);
+    /// Where the desktop keeps what that program can make again, which may be deleted at any time.
+    static std::string CachePath(const std::string& name);
 
 private:
     int lock = -1;

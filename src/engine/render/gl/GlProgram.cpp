@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/render/gl/ProgramBinary.h"
 
 namespace tarnhill {
 namespace {
@@ -50,8 +51,7 @@ void Require(GLuint object, GLenum status, GetValue getValue, GetLog getLog, con
     throw AssetError("shaders/" + file + ": " + Trim(log));
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
-    const std::string source = WithPreamble(ReadSource(file), defines);
+void AttachStage(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -61,27 +61,33 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, std::str
     Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
 }
 
-GLuint Link(const std::string& name, std::string_view defines) {
-    const GLuint program = glCreateProgram();
-    AttachStage(program, GL_VERTEX_SHADER, name + ".vert", defines);
-    AttachStage(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
-    glLinkProgram(program);
-    Require(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
-    return program;
-}
-
 /// Whether a program has been linked since the compiler was last released.
 bool hasCompiled = false;
 
 }  // namespace
+
+unsigned GlProgram::Link(const std::string& vertexSource, const std::string& fragmentSource, const std::string& name) {
+    const ProgramBinary binary(vertexSource, fragmentSource);
+    if (const GLuint kept = binary.Load()) return kept;
+    const GLuint program = glCreateProgram();
+    binary.PrepareToKeep(program);
+    AttachStage(program, GL_VERTEX_SHADER, vertexSource, name + ".vert");
+    AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource, name + ".frag");
+    glLinkProgram(program);
+    Require(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
+    binary.Keep(program);
+    hasCompiled = true;
+    return program;
+}
 
 GlProgram& GlProgram::Get(std::string_view name, std::string_view defines) {
     static std::map<std::pair<std::string, std::string>, GlProgram> programs;
     const std::pair<std::string, std::string> key(name, defines);
     auto found = programs.find(key);
     if (found == programs.end()) {
-        found = programs.emplace(key, GlProgram(Link(key.first, defines))).first;
-        hasCompiled = true;
+        const std::string vertex = WithPreamble(ReadSource(key.first + ".vert"), defines);
+        const std::string fragment = WithPreamble(ReadSource(key.first + ".frag"), defines);
+        found = programs.emplace(key, GlProgram(Link(vertex, fragment, key.first))).first;
     }
     return found->second;
 }

@@ -15,9 +15,13 @@ class GlProgram {
 public:
     /// The program of "shaders/<name>.vert" and "shaders/<name>.frag", built on first use. Both get the version line
     /// (300 es, or the one that a file begins with), high precision and a #define for each blank-separated word of
-    /// `defines`; a line `#include "file"` brings in another file of that folder. Throws `AssetError` with the
-    /// compiler's message.
+    /// `defines`; a line `#include "file"` brings in another file of that folder. Linked from the binary that an
+    /// earlier run kept of the same text where there is one (`ProgramBinary`). Throws `AssetError` with the compiler's
+    /// message.
     static GlProgram& Get(std::string_view name, std::string_view defines = {});
+    /// The name of a new program of these complete sources, linked as `Get` links them; `name` stands for them in an
+    /// error.
+    static unsigned Link(const std::string& vertexSource, const std::string& fragmentSource, const std::string& name);
     /// If programs were linked since the last call, lets the driver free what its compiler keeps for the next shader.
     /// A later link builds that again, in a few milliseconds.
     static void ReleaseCompiler();
