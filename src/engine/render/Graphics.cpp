@@ -130,6 +130,7 @@ void DrawCameras() {
         DrawStack(TakeStack(cameras, &target), target.Width(), target.Height()).CopyToTexture(target.GlName());
     }
     Kept().picture = DrawScreen(onScreen);
+    FinishAhead();
     // Hands the rest of the picture to a software renderer's threads, to fill in while the interface is laid out.
     glFlush();
 }
