@@ -10,6 +10,7 @@
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/Sky.h"
 
 namespace tarnhill::Graphics {
 namespace {
@@ -83,6 +84,7 @@ Framebuffer& DrawStack(const std::vector<Camera*>& stack, int width, int height)
     }
     for (const Camera* camera : stack) {
         const View view(*camera);
+        if (camera->clear == Camera::Clear::Sky) Sky::PaintAhead();
         CameraPass pass(view, DrawShadows(view));
         framebuffer.Bind();
         pass.Draw(width, height);
