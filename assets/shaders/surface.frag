@@ -26,13 +26,20 @@ vec3 SunShare() {
 #endif
 
 #ifdef LIGHTS
-uniform vec4 lampPlace[LIGHTS];  // Position, and 1 / range².
-uniform vec4 lampCone[LIGHTS];   // The dot product with (direction to the point, 1) is 0 on the cone's rim.
-uniform vec4 lampColor[LIGHTS];
+const int kMaxLamps = 3;
+uniform vec4 lampPlace[kMaxLamps];  // Position, and 1 / range².
+uniform vec4 lampCone[kMaxLamps];   // The dot product with (direction to the point, 1) is 0 on the cone's rim.
+uniform vec4 lampColor[kMaxLamps];
+// How many of the lamps, nearest first, can reach what is drawn: 1 to kMaxLamps. A count rather than a variant for
+// each, so that one program serves them all.
+uniform int lampCount;
 
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
+    // Tested at the end: a software rasteriser runs the body of a loop once more, with every pixel masked off, to find
+    // that all are done, so a test at the top would cost a lamp more.
+    int i = 0;
+    do {
         vec3 ray = worldPoint - lampPlace[i].xyz;
         float squared = dot(ray, ray);
         ray *= inversesqrt(squared);
@@ -41,7 +48,7 @@ vec3 LampLight() {
         // Generous at grazing angles, or a headlight would hardly show on the road.
         float facing = clamp(0.8 - 2.0 * dot(ray, worldNormal), 0.0, 1.0);
         sum += lampColor[i].rgb * (reach * reach * cone * cone * facing);
-    }
+    } while (++i < lampCount);
     // Levels off, so that a pale pavement doesn't burn out.
     return sum * (1.0 / (1.0 + 0.5 * sum.g));
 }

@@ -1,9 +1,10 @@
 // Shared by both stages of the surface shader. It is tuned for a software rasteriser: light is worked out for each
 // vertex, and a variant carries only what it needs to the pixels.
 //   LIT           sun and ambient light       TEXTURED, CUTOUT   a texture, and holes in it
-//   SHADOWED      reads the shadow map        LIGHTS=n           n spot or point lights, for each pixel
+//   SHADOWED      reads the shadow map        LIGHTS             spot or point lights, for each pixel
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
-//   BILLBOARD     halos that face the camera
+//   BILLBOARD     halos that face the camera, where `billboard` is 1
+// Unlit surfaces are drawn by the plain lit variants with `lit` 0, and halos by the plain textured one.
 // Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
 // another compiled program for each combination above, about a megabyte each in a software renderer.
 
@@ -11,6 +12,10 @@
 
 #if defined(LIGHTS) || defined(SHINY) || defined(WEATHERED)
 #define DETAILED
+#endif
+// Lighting is switched by `lit` where the pixels don't depend on it.
+#if defined(LIT) && !defined(DETAILED) && !defined(SHADOWED)
+#define SWITCHED
 #endif
 
 uniform vec3 eye;

@@ -24,16 +24,29 @@ uniform vec4 depthSlope;     // From `SurfacePainter::SetViewUniforms`.
 
 const float kMaxHaloRadius = 8.0;
 
+#ifdef SWITCHED
+// 1 for a lit material, 0 for an unlit one, which shares the program: only this stage would differ between them, and
+// each program costs about a megabyte.
+uniform float lit;
+#endif
+
+#ifdef BILLBOARD
+// 1 for a halo, 0 for other pieces that share the program. A switch rather than a variant of its own: another
+// program would cost about a megabyte and a link when the first halo comes into view.
+uniform float billboard;
+#endif
+
 vec3 WorldPosition() {
 #ifdef BILLBOARD
-    float radius = glowAndGloss.y * kMaxHaloRadius;
-    vec3 center = (model * vec4(position - normal * radius, 1.0)).xyz;
-    vec2 corner = vertexUv * 2.0 - 1.0;
-    // Drawn a little nearer than it is, so that the lamp's own housing doesn't cut it.
-    return center + (viewRight * corner.x + viewUp * corner.y + normalize(eye - center) * 0.6) * radius;
-#else
-    return (model * vec4(position, 1.0)).xyz;
+    if (billboard > 0.5) {
+        float radius = glowAndGloss.y * kMaxHaloRadius;
+        vec3 center = (model * vec4(position - normal * radius, 1.0)).xyz;
+        vec2 corner = vertexUv * 2.0 - 1.0;
+        // Drawn a little nearer than it is, so that the lamp's own housing doesn't cut it.
+        return center + (viewRight * corner.x + viewUp * corner.y + normalize(eye - center) * 0.6) * radius;
+    }
 #endif
+    return (model * vec4(position, 1.0)).xyz;
 }
 
 // What a polygon offset of `decalOffset` would add to the depth of a plane through `world` that faces `n`, in the
@@ -65,40 +78,45 @@ void main() {
 #endif
 
 #ifdef LIT
-    vec3 n = normalize(mat3(normalModel) * normal);
-    float facing = dot(n, toSun);
-    float glow = max(glowAndGloss.x * night, finish.y);
-    // The last factor keeps the shaded sides of a box apart.
-    vec3 ambient = mix(groundAmbient.rgb, skyAmbient.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * min(facing, 0.0) + 0.05 * n.x * n.x);
-    ambient = mix(ambient, vec3(1.05), glow);
-    vec3 sun = sunColor.rgb * (clamp(facing * 1.1, 0.0, 1.0) * (1.0 - glow));
+#ifdef SWITCHED
+    if (lit > 0.5)
+#endif
+    {
+        vec3 n = normalize(mat3(normalModel) * normal);
+        float facing = dot(n, toSun);
+        float glow = max(glowAndGloss.x * night, finish.y);
+        // The last factor keeps the shaded sides of a box apart.
+        vec3 ambient = mix(groundAmbient.rgb, skyAmbient.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.1 * min(facing, 0.0) + 0.05 * n.x * n.x);
+        ambient = mix(ambient, vec3(1.05), glow);
+        vec3 sun = sunColor.rgb * (clamp(facing * 1.1, 0.0, 1.0) * (1.0 - glow));
 #ifdef SHADOWED
-    shadowPoint = (worldToShadow * vec4(world + n * (shadowTexel * 1.5), 1.0)).xyz;
-    sunlight = sun;
+        shadowPoint = (worldToShadow * vec4(world + n * (shadowTexel * 1.5), 1.0)).xyz;
+        sunlight = sun;
 #else
-    ambient += sun;
+        ambient += sun;
 #endif
 
 #ifdef DETAILED
-    light = ambient;
-    worldPoint = world;
-    worldNormal = n;
+        light = ambient;
+        worldPoint = world;
+        worldNormal = n;
 #else
 #ifdef SHADOWED
-    sunlight *= color.rgb;
+        sunlight *= color.rgb;
 #endif
-    color.rgb *= ambient;
+        color.rgb *= ambient;
 #endif
 
 #ifndef SHINY
-    float gloss = min(glowAndGloss.y + finish.x, 1.0) * (1.0 - glow);
-    if (gloss > 0.0) {
+        float gloss = min(glowAndGloss.y + finish.x, 1.0) * (1.0 - glow);
+        if (gloss > 0.0) {
 #ifdef DETAILED
-        color.rgb = Polished(color.rgb * ambient, n, normalize(world - eye), gloss) / max(ambient, 0.05);
+            color.rgb = Polished(color.rgb * ambient, n, normalize(world - eye), gloss) / max(ambient, 0.05);
 #else
-        color.rgb = Polished(color.rgb, n, normalize(world - eye), gloss);
+            color.rgb = Polished(color.rgb, n, normalize(world - eye), gloss);
+#endif
+        }
 #endif
     }
-#endif
 #endif
 }

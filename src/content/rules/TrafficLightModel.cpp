@@ -30,7 +30,11 @@ struct LightMeshes {
         for (int lamp = 0; lamp < 3; ++lamp) {
             const Vec3 lens{0, (1 - lamp) * kLampSpacing, -0.19f};
             body.Paint(kLampColors[lamp].Shaded(0.2f), 0.4f).Disc(lens, kLampRadius, -kForward, 10);
-            body.Paint(kHousing).Box(lens + Vec3{0, kLampRadius + 0.02f, -0.1f}, {0.5f, 0.03f, 0.24f});
+            // A hood over the lens. It stands out of the housing, so its back lies inside it and is left out.
+            body.Paint(kHousing)
+                .Push(lens + Vec3{0, kLampRadius + 0.02f, 0.02f}, LookRotation(kUp, -kForward))
+                .Block({}, {0.5f, 0.24f, 0.03f})
+                .Pop();
             lit[lamp].Push(frame).Paint(kLampColors[lamp]);
             lit[lamp].Slot(0).Disc(lens - kForward * 0.03f, kLampRadius * 1.05f, -kForward, 12);
             lit[lamp].Slot(1).Halo(lens - kForward * 0.45f, 0.95f).Pop();
@@ -56,7 +60,9 @@ struct LightMeshes {
         const Mat4 frame = Compose(foot.position, foot.rotation);
         const float reach = overhang.back() - 0.5f;
         body.Push(frame).Paint(kMast, 0.2f);
-        body.Cone({}, {0, 0.7f, 0}, 0.26f, 0.17f).Cone({0, 0.7f, 0}, {0, kArmHeight + 1.1f, 0}, 0.15f, 0.09f);
+        // The foot rests on the ground, and the mast on the foot.
+        body.Cone({}, {0, 0.7f, 0}, 0.26f, 0.17f, 8, Shading::Smooth, Caps::To)
+            .Cone({0, 0.7f, 0}, {0, kArmHeight + 1.1f, 0}, 0.15f, 0.09f, 8, Shading::Smooth, Caps::To);
         body.Cone({0, kArmHeight, 0}, {reach, kArmHeight, 0}, 0.11f, 0.07f, 6);
         body.Beam({0, kArmHeight + 1, 0}, {reach * 0.6f, kArmHeight, 0}, {0.05f, 0.05f}).Pop();
         for (float x : overhang) AddHead(frame * Compose({x, kArmHeight - 0.3f, -0.28f}));

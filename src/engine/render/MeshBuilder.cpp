@@ -116,6 +116,39 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 MeshData MeshBuilder::Take() { return std::exchange(data, {}); }
 
+std::size_t MeshBuilder::Mark() const {
+    return std::ssize(data.slots) > state.slot ? data.slots[state.slot].size() : 0;
+}
+
+MeshBuilder& MeshBuilder::LeaveOutOverlap(std::size_t first, std::size_t second) {
+    if (std::ssize(data.slots) <= state.slot) return *this;
+    std::vector<std::uint32_t>& corners = data.slots[state.slot];
+    const std::size_t end = corners.size();
+    const auto at = [&](std::size_t corner) { return data.vertices[corners[corner]].position; };
+    // Behind every face of the solid between two marks, by more than a few millimetres.
+    const auto isWithin = [&](Vec3 point, std::size_t from, std::size_t to) {
+        constexpr float kMargin = 0.005f;
+        for (std::size_t i = from; i + 2 < to; i += 3) {
+            const Vec3 front = Cross(at(i + 1) - at(i), at(i + 2) - at(i));
+            const float length = Length(front);
+            if (length > 1e-9f && Dot(front, point - at(i)) > -kMargin * length) return false;
+        }
+        return true;
+    };
+    std::vector<bool> hidden;
+    for (std::size_t i = first; i + 2 < end; i += 3) {
+        const std::size_t from = i < second ? second : first, to = i < second ? end : second;
+        hidden.push_back(isWithin(at(i), from, to) && isWithin(at(i + 1), from, to) && isWithin(at(i + 2), from, to));
+    }
+    std::size_t kept = first;
+    for (std::size_t i = first; i + 2 < end; i += 3) {
+        if (hidden[(i - first) / 3]) continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner) corners[kept++] = corners[corner];
+    }
+    corners.resize(kept);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Append(const MeshData& other, const Mat4& frame, Color tint) {
     Push(frame);
     const auto first = static_cast<std::uint32_t>(data.vertices.size());
@@ -299,13 +332,14 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section) {
     return Push((from + to) * 0.5f, Facing(to - from)).Box({}, Vec3(section, Distance(from, to))).Pop();
 }
 
-MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, int sides, Shading shading) {
-    return Cone(from, to, radius, radius, sides, shading);
+MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, int sides, Shading shading, Caps caps) {
+    return Cone(from, to, radius, radius, sides, shading, caps);
 }
 
-MeshBuilder& MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Shading shading) {
+MeshBuilder& MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Shading shading,
+                               Caps caps) {
     const Quat frame = Facing(to - from);
-    return Loft({Circle(from, fromRadius, frame, sides), Circle(to, toRadius, frame, sides)}, shading);
+    return Loft({Circle(from, fromRadius, frame, sides), Circle(to, toRadius, frame, sides)}, shading, caps);
 }
 
 MeshBuilder& MeshBuilder::Sphere(Vec3 center, Vec3 radii, int sides, Shading shading) {
@@ -332,7 +366,7 @@ MeshBuilder& MeshBuilder::Prism(const std::vector<Vec2>& plan, float bottom, flo
         low.push_back({corner.x, bottom, corner.y});
         high.push_back({corner.x, top, corner.y});
     }
-    return Loft({low, high}, Shading::Flat, false).Polygon(high);
+    return Loft({low, high}, Shading::Flat, Caps::Neither).Polygon(high);
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Points& polygon, Vec3 direction) {
@@ -352,15 +386,16 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Sha
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Loft(const std::vector<Points>& rings, Shading shading, bool capEnds) {
+MeshBuilder& MeshBuilder::Loft(const std::vector<Points>& rings, Shading shading, Caps caps) {
     if (rings.size() < 2 || rings[0].size() < 3) return *this;
     float handedness = 0;
     for (std::size_t i = 1; i < rings.size(); ++i) {
         handedness += Dot(AreaNormal(rings[i - 1]) + AreaNormal(rings[i]), Centroid(rings[i]) - Centroid(rings[i - 1]));
     }
     Skin(handedness > 0 ? std::vector(rings.rbegin(), rings.rend()) : rings, true, shading);
-    if (!capEnds) return *this;
     for (auto [ring, direction] : {std::pair{&rings.front(), -1.f}, std::pair{&rings.back(), 1.f}}) {
+        const Caps kept = direction < 0 ? Caps::From : Caps::To;
+        if (caps != Caps::Both && caps != kept) continue;
         const Vec3 normal = AreaNormal(*ring);
         if (normal != Vec3{}) Polygon(*ring, normal * direction * Sign(handedness));
     }

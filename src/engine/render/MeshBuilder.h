@@ -7,6 +7,8 @@
 namespace tarnhill {
 
 enum class Shading { Flat, Smooth };
+/// Which ends of a solid are closed: leave open an end that another solid covers, or that rests on the ground.
+enum class Caps { Both, From, To, Neither };
 
 /// Models a mesh from simple shapes. Each shape takes the current brush and transform:
 ///
@@ -65,10 +67,11 @@ public:
     MeshBuilder& BevelledBox(Vec3 center, Vec3 size, float bevel, Shading shading = Shading::Flat);
     /// A box from one point to another; `section` is its width and height.
     MeshBuilder& Beam(Vec3 from, Vec3 to, Vec2 section);
-    MeshBuilder& Cylinder(Vec3 from, Vec3 to, float radius, int sides = 8, Shading shading = Shading::Smooth);
+    MeshBuilder& Cylinder(Vec3 from, Vec3 to, float radius, int sides = 8, Shading shading = Shading::Smooth,
+                          Caps caps = Caps::Both);
     /// Pointed when `toRadius` is 0, else cut off.
     MeshBuilder& Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius = 0, int sides = 8,
-                      Shading shading = Shading::Smooth);
+                      Shading shading = Shading::Smooth, Caps caps = Caps::Both);
     MeshBuilder& Sphere(Vec3 center, Vec3 radii, int sides = 10, Shading shading = Shading::Smooth);
     /// A ring around the y axis through `center`.
     MeshBuilder& Torus(Vec3 center, float radius, float tubeRadius, int sides = 16, int tubeSides = 6);
@@ -78,9 +81,10 @@ public:
     MeshBuilder& Extrude(const std::vector<Vec3>& polygon, Vec3 direction);
     /// Turns a profile of (radius, y) points about the y axis. A profile that runs upwards faces outwards.
     MeshBuilder& Lathe(const std::vector<Vec2>& profile, int sides = 12, Shading shading = Shading::Smooth);
-    /// Skins closed rings of equal point counts, facing outwards whichever way they run.
+    /// Skins closed rings of equal point counts, facing outwards whichever way they run. `caps` closes the first ring
+    /// (`From`), the last (`To`) or both.
     MeshBuilder& Loft(const std::vector<std::vector<Vec3>>& rings, Shading shading = Shading::Smooth,
-                      bool capEnds = true);
+                      Caps caps = Caps::Both);
     /// A round pipe along `path`.
     MeshBuilder& Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
     /// Sweeps an open profile of (right, up) offsets along `path`: kerbs, barriers, rails. A profile that runs from
@@ -94,6 +98,11 @@ public:
 
     /// Adds a transformed copy of another mesh, slot for slot, with its colours multiplied by `tint`.
     MeshBuilder& Append(const MeshData& other, const Mat4& frame = Mat4{1}, Color tint = kWhite);
+    /// How many corners the current slot holds, to mark where the next shape begins.
+    std::size_t Mark() const;
+    /// Two convex solids in the current slot, the first drawn from mark `first` and the second from mark `second` on:
+    /// each leaves out its faces that lie wholly inside the other, which can neither be seen nor change a shadow.
+    MeshBuilder& LeaveOutOverlap(std::size_t first, std::size_t second);
     /// A vertex with the current brush and transform, for `AddTriangle`.
     std::uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv);
     std::uint32_t AddVertex(Vec3 position, Vec3 normal) { return AddVertex(position, normal, state.uv.Center()); }

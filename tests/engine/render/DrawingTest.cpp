@@ -397,6 +397,51 @@ TEST_F(DrawingTest, AtNightOnlyLampsAndGlowingSurfacesAreBright) {
     EXPECT_EQ(Seen({0, 0, 0}), kBlack);
 }
 
+TEST_F(DrawingTest, LitAndUnlitSurfacesDrawnTogetherInTheDarkKeepTheirOwnLook) {
+    lighting.sunColor = lighting.skyAmbient = lighting.groundAmbient = kBlack;
+    const MaterialPtr litPicture = std::make_shared<Material>(Material{.color = kGreen, .texture = Texture::White()});
+    const std::pair<MaterialPtr, Color> cases[] = {{Material::Lit(kGreen), kBlack},
+                                                   {Material::Unlit(kGreen), kGreen},
+                                                   {litPicture, kBlack},
+                                                   {Material::Unlit(kGreen, Texture::White()), kGreen}};
+    for (int i = 0; i < 4; ++i)
+        Add(MeshBuilder().Box({i * 2.5f - 4, 1, 0}, Vec3{1}), cases[i].first).receiveShadows = false;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Seen({i * 2.5f - 4, 1, 0}), cases[i].second) << i;
+}
+
+TEST_F(DrawingTest, ALampLightsPlainShinyAndWetSurfacesAlikeThoughANearerLampReachesNone) {
+    lighting.sunColor = lighting.skyAmbient = lighting.groundAmbient = kBlack;
+    lighting.night = lighting.wetness = 1;
+    // The nearer lamp hangs between the eye and the floor, too weak to reach it; the farther one shines down on it.
+    SceneObject& nearer = SceneObject::Create("Lamp");
+    nearer.SetPosition({0, 5, -6});
+    Light& bulb = nearer.Add<Light>();
+    bulb.kind = Light::Kind::Point;
+    bulb.range = 1;
+    SceneObject& farther = SceneObject::Create("Lamp");
+    farther.SetPose({{4, 4, 0}, Euler(90, 0, 0)});
+    farther.Add<Light>();
+    for (const MaterialPtr& material : {Material::Lit(kGrey), Material::Lit(kGrey, 0.5f), Material::Ground(kGrey)}) {
+        MeshRenderer& floor = AddFloor(material);
+        // Out of both lamps' reach, drawn before the floor with the same material.
+        MeshRenderer& box = Add(MeshBuilder().Box({-6, 1, 0}, Vec3{1}), material);
+        EXPECT_GT(Seen({4, 0, 0}).r, Seen({-3, 0, 0}).r + 0.2f) << "gloss " << material->gloss;
+        floor.SetEnabled(false);
+        box.SetEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, AHaloFacesTheCameraFromAboveAndAsideWhileATexturedPanelKeepsItsPlace) {
+    Add(MeshBuilder().Panel({3, 0, 0}, Vec2{2}, kUp), Material::Unlit(kGreen, Texture::White()));
+    Add(MeshBuilder().Halo({0, 1, 0}, 1), Material::Halo(kRed));
+    EXPECT_GT(Seen({0, 1, 0}).r, 0.3f) << "from aside";
+    EXPECT_EQ(Seen({3, 0, 0}), kGreen);
+    // Straight from above, a square in an upright plane would show only its edge.
+    camera.Owner().SetPose({{0, 10, 0}, Euler(90, 0, 0)});
+    EXPECT_GT(Seen({0, 1, 0}).r, 0.3f) << "from above";
+    EXPECT_EQ(Seen({3, 0, 0}), kGreen);
+}
+
 TEST_F(DrawingTest, RainDarkensWeatheredWallsAsWellAsTheGround) {
     AddFloor(Material::Ground(kGrey));
     Add(MeshBuilder().Panel({0, 2, 0}, Vec2{4}, -kForward), Material::Ground(kGrey));

@@ -105,6 +105,16 @@ TEST(MeshBuilderTest, OpenSurfacesFaceTheWayTheyPromise) {
          },
          {6, 0, 0}},
         {"disc", [](MeshBuilder& b) { b.Disc({}, 1, -kForward, 4); }, {0, 0, -2}},
+        {"cylinder open at its foot",
+         [](MeshBuilder& b) {
+             b.Cylinder({}, {0, 2, 0}, 1, 4, Shading::Flat, Caps::To);
+         },
+         {0, 2, 0}},
+        {"cone open at its top",
+         [](MeshBuilder& b) {
+             b.Cone({}, {0, 2, 0}, 1, 0.5f, 4, Shading::Smooth, Caps::From);
+         },
+         {0, -0.5f, 0}},
         {"ribbon round a corner",
          [](MeshBuilder& b) {
              b.Ribbon({{0, 0, 0}, {0, 0, 5}, {5, 0, 5}}, -1, 1);
@@ -144,6 +154,29 @@ TEST(MeshTest, ALazyMeshIsBuiltOnlyWhenReadAndAnEditMovesItsBounds) {
     EXPECT_EQ(mesh->Data().TriangleCount(), 12);
     EXPECT_EQ(mesh->GetBounds().max.y, 9);
     EXPECT_EQ(builds, 1);
+}
+
+TEST(MeshBuilderTest, OverlappingSolidsLeaveOutOnlyTheFacesThatLieWhollyInsideEachOther) {
+    const struct {
+        const char* name;
+        Vec3 middle, size;
+        int left;  ///< Triangles of both boxes that stay.
+    } cases[] = {
+        {"one end inside", {1, 0, 0}, Vec3{1}, 22},
+        {"all inside", {0, 0, 0}, Vec3{1}, 12},
+        {"an end on the other's face", {1.5f, 0, 0}, Vec3{1}, 24},
+        {"apart", {3, 0, 0}, Vec3{1}, 24},
+        {"crossing through", {0, 0, 0}, {3, 1, 1}, 24},
+    };
+    for (const auto& test : cases) {
+        MeshBuilder builder;
+        builder.Push({5, 0, 0}, Euler(10, 20, 30)).Slot(1);
+        const std::size_t first = builder.Mark();
+        builder.Box({}, Vec3{2});
+        const std::size_t second = builder.Mark();
+        builder.Box(test.middle, test.size).LeaveOutOverlap(first, second);
+        EXPECT_EQ(builder.Data().TriangleCount(), test.left) << test.name;
+    }
 }
 
 }  // namespace

@@ -136,9 +136,8 @@ void DrawClock(MeshBuilder& mesh, float height, float radius) {
 }
 
 void AddBuilding(Scenery& scenery, const Pose& base, Vec3 size, Vec2 reach, Model model) {
-    scenery.AddBuildingSolid(base, size);
     const Vec3 extent = size + Vec3{2 * reach.x, reach.y, 2 * reach.x};
-    scenery.Place(base, extent, [size, model = std::move(model)](MeshBuilder& mesh, Detail detail) {
+    scenery.PlaceBuilding(base, size, extent, [size, model = std::move(model)](MeshBuilder& mesh, Detail detail) {
         if (detail == Detail::Near) DrawContactShade(mesh, {}, {size.x, size.z});
         model(mesh, detail);
     });

@@ -49,11 +49,17 @@ void DrawPine(MeshBuilder& mesh, Detail detail, Color colour) {
 }
 
 void DrawTree(MeshBuilder& mesh, Detail detail, TreeKind kind, Color colour) {
-    if (detail != Detail::Far) mesh.Paint(kBark).Lathe({{0.3f, -0.5f}, {0.17f, 3.6f}}, detail == Detail::Near ? 5 : 3);
+    if (detail != Detail::Far)
+        mesh.Slot(kSolid).Paint(kBark).Lathe({{0.3f, -0.5f}, {0.17f, 3.6f}}, detail == Detail::Near ? 5 : 3);
     if (kind == TreeKind::Pine) return DrawPine(mesh, detail, colour);
     if (kind == TreeKind::Tall) return DrawCrown(mesh, {0, 5.6f, 0}, {1.6f, 3.7f, 1.6f}, colour, detail);
+    if (detail != Detail::Near) return DrawCrown(mesh, {0, 4.9f, 0}, {2.4f, 2.2f, 2.4f}, colour, detail);
+    // Close by, a second crown grows out of the first, and much of each lies inside the other.
+    const std::size_t first = mesh.Mark();
     DrawCrown(mesh, {0, 4.9f, 0}, {2.4f, 2.2f, 2.4f}, colour, detail);
-    if (detail == Detail::Near) DrawCrown(mesh, {1.4f, 3.9f, 0.7f}, Vec3{1.5f}, colour.Shaded(1.08f), detail);
+    const std::size_t second = mesh.Mark();
+    DrawCrown(mesh, {1.4f, 3.9f, 0.7f}, Vec3{1.5f}, colour.Shaded(1.08f), detail);
+    mesh.LeaveOutOverlap(first, second);
 }
 
 void DrawRoundShade(MeshBuilder& mesh, Vec3 middle, float radius) {

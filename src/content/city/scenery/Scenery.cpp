@@ -1,5 +1,7 @@
 #include "content/city/scenery/Scenery.h"
 
+#include <numeric>
+
 #include "content/city/Lettering.h"
 #include "content/city/Signs.h"
 #include "game/Layers.h"
@@ -137,9 +139,74 @@ void Scenery::AddFloor(const MeshData& triangles) {
 
 void Scenery::AddSolid(const Pose& base, Vec3 size) { solids.push_back({base, size, Layers::kProps}); }
 
-void Scenery::AddBuildingSolid(const Pose& base, Vec3 size) {
-    solids.push_back({base, size, Layers::kBuildings});
-    occluders.push_back({base.position, size, Heading(base.rotation * kForward)});
+void Scenery::PlaceBuilding(const Pose& base, Vec3 walls, Vec3 size, Model model) {
+    solids.push_back({base, walls, Layers::kBuildings});
+    occluders.push_back({base.position, walls, Heading(base.rotation * kForward)});
+    const auto enclosures = std::make_shared<std::vector<Solid>>();
+    buildings.push_back({solids.back(), enclosures});
+    Place(base, size, [enclosures, model = std::move(model)](MeshBuilder& mesh, Detail detail) {
+        std::vector<std::size_t> firstCorners;
+        for (const auto& corners : mesh.Data().slots) firstCorners.push_back(corners.size());
+        model(mesh, detail);
+        LeaveOutEnclosed(mesh.Data(), firstCorners, *enclosures);
+    });
+}
+
+void Scenery::LeaveOutEnclosed(MeshData& mesh, const std::vector<std::size_t>& firstCorners,
+                               const std::vector<Solid>& enclosures) {
+    // Within this of a wall a point counts as on it.
+    constexpr float kOnWall = 0.01f;
+    // How far `point` lies inside the box, at its nearest wall, floor or ceiling; negative outside.
+    const auto depthIn = [](const Solid& box, Vec3 point) {
+        const Vec3 local = Inverse(box.base.rotation) * (point - box.base.position);
+        return std::min(
+            {box.size.x / 2 - std::abs(local.x), box.size.z / 2 - std::abs(local.z), local.y, box.size.y - local.y});
+    };
+    for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
+        // A halo's corners don't say where it is drawn: the shader turns it to face the camera.
+        if (slot == kHalo) continue;
+        std::vector<std::uint32_t>& corners = mesh.slots[slot];
+        std::size_t kept = slot < firstCorners.size() ? firstCorners[slot] : 0;
+        for (std::size_t i = kept; i + 2 < corners.size(); i += 3) {
+            const Vec3 a = mesh.vertices[corners[i]].position, b = mesh.vertices[corners[i + 1]].position,
+                       c = mesh.vertices[corners[i + 2]].position;
+            const Vec3 front = Cross(b - a, c - a);
+            const bool isEnclosed = std::ranges::any_of(enclosures, [&](const Solid& box) {
+                const float depth = std::min({depthIn(box, a), depthIn(box, b), depthIn(box, c)});
+                if (depth > kOnWall) return true;
+                // A solid face on a wall, turned inwards, shows only its back to whoever is outside.
+                const Vec3 middle = box.base.position + box.base.rotation * (kUp * (box.size.y / 2));
+                return slot == kSolid && depth > -kOnWall && Dot(front, middle - (a + b + c) / 3.f) > 0;
+            });
+            if (isEnclosed) continue;
+            for (std::size_t corner = i; corner < i + 3; ++corner) corners[kept++] = corners[corner];
+        }
+        corners.resize(kept);
+    }
+}
+
+void Scenery::FindEnclosures() {
+    // Walls this far apart or less stand against each other.
+    constexpr float kAgainst = 0.3f;
+    std::vector<Bounds> reaches;
+    for (const Building& building : buildings) {
+        const Bounds box = BoundsOf(building.walls.base, building.walls.size);
+        reaches.push_back({box.min - kAgainst, box.max + kAgainst});
+    }
+    // From west to east, each meets only those that begin before it ends.
+    std::vector<std::size_t> order(buildings.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](std::size_t i) { return reaches[i].min.x; });
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t i = order[n];
+        buildings[i].enclosures->push_back(buildings[i].walls);
+        for (std::size_t m = n + 1; m < order.size() && reaches[order[m]].min.x <= reaches[i].max.x; ++m) {
+            const std::size_t j = order[m];
+            if (!reaches[i].Overlaps(reaches[j])) continue;
+            buildings[i].enclosures->push_back(buildings[j].walls);
+            buildings[j].enclosures->push_back(buildings[i].walls);
+        }
+    }
 }
 
 void Scenery::AddWallSolid(Vec3 from, Vec3 to, float thickness, float height) {
@@ -157,6 +224,7 @@ void Scenery::AddSignPlate(std::string name, const Pose& pose, float scale) {
 }
 
 void Scenery::Seal() {
+    FindEnclosures();
     for (Cells* cells : {&surfaces, &structures}) {
         for (auto& [key, cell] : *cells) {
             const auto models = std::make_shared<std::vector<Model>>(std::move(cell.models));

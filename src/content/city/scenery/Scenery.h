@@ -55,10 +55,12 @@ public:
 
     /// Something to drive on, above or below the level of the town. Only the triangles' corners matter.
     void AddFloor(const MeshData& triangles);
+    /// A building whose walls and roof close the box `walls` that stands on `base`, drawn like `Place`. The box is
+    /// solid and hides what is behind it. Whatever the model draws inside its own walls, or inside those of a building
+    /// that stands against it, can never be seen and is left out.
+    void PlaceBuilding(const Pose& base, Vec3 walls, Vec3 size, Model model);
     /// A box that cars crash into.
     void AddSolid(const Pose& base, Vec3 size);
-    /// A solid that also hides what is behind it.
-    void AddBuildingSolid(const Pose& base, Vec3 size);
     /// A solid wall whose foot runs from one point to another.
     void AddWallSolid(Vec3 from, Vec3 to, float thickness, float height);
     void AddPostSolid(Vec3 base, float radius, float height);
@@ -88,7 +90,16 @@ private:
     };
     using Cells = std::map<std::pair<int, int>, Cell>;
 
+    struct Building {
+        Solid walls;
+        /// Its own walls and those of the buildings that stand against it, found as the planning ends.
+        std::shared_ptr<std::vector<Solid>> enclosures;
+    };
+
     static void AddTo(Cells& cells, float cellSize, const Bounds& bounds, Model model);
+    static void LeaveOutEnclosed(MeshData& mesh, const std::vector<std::size_t>& firstCorners,
+                                 const std::vector<Solid>& enclosures);
+    void FindEnclosures();
     static void Show(const Cells& cells, SceneObject& parent, bool castsShadows);
     void AddColliders(SceneObject& root) const;
 
@@ -96,6 +107,7 @@ private:
     std::shared_ptr<CollisionMesh> floor = std::make_shared<CollisionMesh>();
     std::vector<Solid> solids;
     std::vector<Solid> posts;
+    std::vector<Building> buildings;
     std::vector<Occluders::Box> occluders;
     std::vector<Signpost> signs;
 };

@@ -10,7 +10,7 @@
 namespace tarnhill {
 namespace {
 
-/// One bit for each of `kFeatureNames`.
+/// One bit for each of `kFeatureNames`, then how many lamps reach.
 enum Feature : unsigned {
     kLit = 1 << 0,
     kTextured = 1 << 1,
@@ -19,12 +19,28 @@ enum Feature : unsigned {
     kShadowed = 1 << 4,
     kShiny = 1 << 5,
     kWeathered = 1 << 6,
-    kOneLamp = 1 << 7,
-    kAllLamps = 1 << 8,
-    kSnowy = 1 << 9,
+    kLamps = 1 << 7,
+    kSnowy = 1 << 8,
 };
-constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT",   "BILLBOARD", "SHADOWED",
-                                         "SHINY", "WEATHERED", "LIGHTS=1", "LIGHTS=3",  "SNOWY"};
+constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT", "BILLBOARD", "SHADOWED",
+                                         "SHINY", "WEATHERED", "LIGHTS", "SNOWY"};
+constexpr unsigned kLampCountShift = std::size(kFeatureNames);
+
+/// Whether the program of `features` lights by the uniform `lit`; the others always light.
+bool SwitchesLight(unsigned features) { return !(features & (kShadowed | kShiny | kWeathered | kLamps)); }
+
+/// The features of `variant` that its program is linked with, so that variants that differ only in the vertex stage
+/// or in a count share one: each program costs about a megabyte and a link the first time that it is seen. The lamps
+/// that reach are a count in the shader's uniforms. Unlit surfaces are lit ones with lighting switched off, and halos
+/// are switched on in the plain textured program; the few corners of those that don't need it pay for the work
+/// switched off. Pixels are never given work to switch off: a software rasteriser does it all the same.
+unsigned ProgramOf(unsigned variant) {
+    unsigned features = (variant & ((1u << kLampCountShift) - 1)) | kLit;
+    if ((features & ~kBillboard) == (kLit | kTextured)) features |= kBillboard;
+    return features;
+}
+
+int LampCountOf(unsigned variant) { return int(variant >> kLampCountShift); }
 
 enum TextureUnit { kPictureUnit, kShadowUnit, kNoiseUnit };
 
@@ -149,18 +165,21 @@ unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& boun
     if (material.gloss > 0 && distance < kShinyDistance) variant |= kShiny;
     if (material.weathered && holdsWeather && (view.lighting.wetness > 0 || view.lighting.snow > 0))
         variant |= view.lighting.snow > 0 ? kWeathered | kSnowy : kWeathered;
+    // The nearer lamps that don't reach add exactly nothing, so the loop goes as far as the farthest that does.
     for (std::size_t i = lamps.reaches.size(); i-- > 0;) {
-        if (lamps.reaches[i].Touches(bounds)) return variant | (i == 0 ? kOneLamp : kAllLamps);
+        if (lamps.reaches[i].Touches(bounds)) return variant | kLamps | unsigned(i + 1) << kLampCountShift;
     }
     return variant;
 }
 
 GlProgram& SurfacePainter::Use(unsigned variant) {
-    GlProgram*& program = prepared[variant];
+    const unsigned features = ProgramOf(variant);
+    GlProgram*& program = prepared[features];
     const bool isNew = !program;
-    if (isNew) program = &GlProgram::Get("surface", DefinesOf(variant));
+    if (isNew) program = &GlProgram::Get("surface", DefinesOf(features));
     program->Use();
     if (isNew) SetViewUniforms(*program);
+    if (features & kLamps) program->Set("lampCount", LampCountOf(variant));
     return *program;
 }
 
@@ -211,6 +230,9 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
     program.Set("covers", adds ? 0.f : 1.f);
     program.Set("blended", material.IsBlended() ? 1.f : 0.f);
+    const unsigned features = ProgramOf(variant);
+    if (SwitchesLight(features)) program.Set("lit", material.lit ? 1.f : 0.f);
+    if (features & kBillboard) program.Set("billboard", material.billboard ? 1.f : 0.f);
     if (material.texture) {
         program.Set("uvScaleAndOffset", Vec4(material.textureScale, material.textureOffset));
         glBindTexture(GL_TEXTURE_2D, material.texture->GlName());

@@ -62,7 +62,7 @@ private:
     const View& view;
     const ShadowMap* shadows;
     Lamps lamps;
-    std::map<unsigned, GlProgram*> prepared;  ///< The variants that have this view's uniforms.
+    std::map<unsigned, GlProgram*> prepared;  ///< The programs that have this view's uniforms, by `ProgramOf`.
 };
 
 }  // namespace tarnhill
