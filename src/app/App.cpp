@@ -23,6 +23,11 @@ constexpr float kLongestFrame = 0.1f;
 void KeepHeapWarm() {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
+    // The threads that build meshes and paint pictures ahead of a frame would otherwise each get a heap of their own,
+    // which the threshold above keeps at its fullest for the rest of the run: about 18 MB more in a level. With one
+    // heap for all threads, what a job makes and the main thread frees serves whatever comes next. Set before the
+    // engine starts any thread, since a thread keeps the heap that it first takes.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 /// Opens a scene in place of the title, so that it finds every service running.
@@ -49,8 +54,7 @@ void OpenAfterBoot(const std::string& scene) {
 
 }  // namespace
 
-App::App(const Options& options) : engine(options.engine) {
-    KeepHeapWarm();
+App::App(const Options& options) : engine((KeepHeapWarm(), options.engine)) {
     InstallBundledServer();
     if (!options.notification.empty()) Online::Install(std::make_unique<LocalPush>(options.notification));
     RegisterContent();

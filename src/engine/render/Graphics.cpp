@@ -10,6 +10,7 @@
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/Sky.h"
 
 namespace tarnhill::Graphics {
 namespace {
@@ -83,6 +84,7 @@ Framebuffer& DrawStack(const std::vector<Camera*>& stack, int width, int height)
     }
     for (const Camera* camera : stack) {
         const View view(*camera);
+        if (camera->clear == Camera::Clear::Sky) Sky::PaintAhead();
         CameraPass pass(view, DrawShadows(view));
         framebuffer.Bind();
         pass.Draw(width, height);
@@ -130,6 +132,7 @@ void DrawCameras() {
         DrawStack(TakeStack(cameras, &target), target.Width(), target.Height()).CopyToTexture(target.GlName());
     }
     Kept().picture = DrawScreen(onScreen);
+    FinishAhead();
     // Hands the rest of the picture to a software renderer's threads, to fill in while the interface is laid out.
     glFlush();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/FrameJobs.h"
 #include "engine/render/gl/GpuMesh.h"
 
 namespace tarnhill {
@@ -29,6 +30,42 @@ MeshData Compact(MeshData data) {
     return data;
 }
 
+bool IsFree(const Mesh::SlotFreedoms& freedoms, std::size_t slot) {
+    return !freedoms.empty() && freedoms[std::min(slot, freedoms.size() - 1)];
+}
+
+}  // namespace
+
+/// A mesh built on another thread.
+struct Mesh::Ahead : FrameJob {
+    std::function<MeshData()> build;
+    bool compacts = false;
+    SlotFreedoms freedoms;
+    MeshData data;
+    GpuMesh::Layout layout;
+
+    void Make() override {
+        data = compacts ? Compact(build()) : build();
+        layout = GpuMesh::Arrange(data, false, [this](int slot) { return IsFree(freedoms, slot); });
+    }
+
+    /// Whether `Gpu` is to arrange the triangles as they were arranged here.
+    bool ArrangedFor(const OrderFreedom& inAnyOrder) const {
+        for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+            if ((inAnyOrder && inAnyOrder(static_cast<int>(slot))) != IsFree(freedoms, slot)) return false;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+JobsAhead<Mesh::Ahead>& Building() {
+    // Never destroyed, like `Stream`.
+    static auto& building = *new JobsAhead<Mesh::Ahead>;
+    return building;
+}
+
 }  // namespace
 
 Bounds MeshData::ComputeBounds() const {
@@ -45,6 +82,7 @@ int MeshData::TriangleCount() const {
 
 Mesh::Mesh() = default;
 Mesh::~Mesh() {
+    Building().Forget(this);
     if (streamedVertices == 0) return;
     std::erase(Stream().resident, this);
     Stream().vertices -= streamedVertices;
@@ -122,8 +160,36 @@ MeshPtr Mesh::Cube() {
     return Create(std::move(cube));
 }
 
+void Mesh::BuildAhead(const std::vector<std::pair<const Mesh*, SlotFreedoms>>& meshes) {
+    for (const auto& [mesh, freedoms] : meshes) {
+        if (!mesh->WaitsToBeBuilt()) continue;
+        auto ahead = std::make_shared<Ahead>();
+        ahead->build = mesh->build;
+        ahead->compacts = !mesh->isStreamed;
+        ahead->freedoms = freedoms;
+        Building().Add(mesh, mesh->ahead, std::move(ahead));
+    }
+    Building().Start();
+}
+
+// A mesh in range that the camera didn't look at is built again when it is first drawn: a streamed one mustn't be
+// held in memory, and a lazy one may never be needed.
+void Mesh::FinishBuildingAhead() { Building().Finish(); }
+
+std::shared_ptr<Mesh::Ahead> Mesh::TakeAhead() const {
+    if (!ahead) return nullptr;
+    std::shared_ptr<Ahead> taken = std::exchange(ahead, nullptr);
+    // As when the mesh is built here: a lazy mesh whose building failed stays empty, and one that was built can be
+    // built again once its copy in memory is let go.
+    std::function<MeshData()> built = isStreamed ? nullptr : std::exchange(build, nullptr);
+    taken->Wait();
+    if (built) rebuild = std::move(built);
+    return taken;
+}
+
 const MeshData& Mesh::Data() const {
     if (isReleased) throw std::logic_error("a mesh that is only drawn has no data to read once it is drawn");
+    if (const std::shared_ptr<Ahead> built = TakeAhead(); built && !isStreamed) data = std::move(built->data);
     if (build) {
         data = Compact(build());
         if (!isStreamed) rebuild = std::move(build);
@@ -155,8 +221,17 @@ GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
     const bool changesOften = gpu != nullptr;
     if (!gpu) gpu = std::make_unique<GpuMesh>();
     gpuVersion = version;
+    const std::shared_ptr<Ahead> built = TakeAhead();
+    const auto upload = [&](const MeshData& uploaded) {
+        if (built && built->ArrangedFor(inAnyOrder)) {
+            gpu->Upload(uploaded, std::move(built->layout));
+        } else {
+            gpu->Upload(uploaded, changesOften, inAnyOrder);
+        }
+    };
     if (!isStreamed || !build) {
-        gpu->Upload(Data(), changesOften, inAnyOrder);
+        if (built) data = std::move(built->data);
+        upload(Data());
         if (isDrawOnly) {
             GetBounds();
             data = {};
@@ -169,8 +244,8 @@ GpuMesh& Mesh::Gpu(const OrderFreedom& inAnyOrder) const {
         }
         return *gpu;
     }
-    const MeshData passing = build();
-    gpu->Upload(passing, false, inAnyOrder);
+    const MeshData passing = built ? std::move(built->data) : build();
+    upload(passing);
     streamedVertices = passing.vertices.size();
     Stream().vertices += streamedVertices;
     if (streamedVertices > 0) Stream().resident.push_back(this);

@@ -68,11 +68,28 @@ public:
     std::uint32_t Version() const { return version; }
     /// Says whether the triangles of a slot may be drawn in any order, as those of an opaque material may.
     using OrderFreedom = std::function<bool(int slot)>;
+    /// Whether the mesh is yet to be built, and has never been drawn.
+    bool WaitsToBeBuilt() const { return build && !gpu && !ahead; }
     /// The copy on the graphics card, made on first use. Triangles of slots that `inAnyOrder` frees are grouped by the
     /// way that they face, so that a camera can skip those that turn away from it.
     GpuMesh& Gpu(const OrderFreedom& inAnyOrder = nullptr) const;
+    /// Whether the triangles of each slot may be drawn in any order; the last entry stands for all later slots.
+    using SlotFreedoms = std::vector<bool>;
+    /// On other threads, builds and arranges those of `meshes` that are still to be built and have never been drawn,
+    /// each for the slot freedoms that `Gpu` will be given, so that their first `Gpu` only has to upload them. For
+    /// a pass that is about to draw them; `FinishBuildingAhead` ends it.
+    static void BuildAhead(const std::vector<std::pair<const Mesh*, SlotFreedoms>>& meshes);
+    /// Waits for the meshes that `BuildAhead` started and drops what no `Gpu` took, so that nothing runs on another
+    /// thread once the frame is drawn.
+    static void FinishBuildingAhead();
+
+    /// A mesh being built on another thread.
+    struct Ahead;
 
 private:
+    /// What `BuildAhead` started for this mesh, until `Gpu` or `Data` takes it.
+    std::shared_ptr<Ahead> TakeAhead() const;
+
     mutable MeshData data;
     mutable std::function<MeshData()> build;
     /// The `build` of a lazy mesh that has been built and not edited since, which can make its data again.
@@ -81,6 +98,7 @@ private:
     mutable bool boundsAreStale = false;
     std::uint32_t version = 0;
     mutable std::unique_ptr<GpuMesh> gpu;
+    mutable std::shared_ptr<Ahead> ahead;
     mutable std::uint32_t gpuVersion = 0;
     bool isStreamed = false;
     bool isDrawOnly = false;

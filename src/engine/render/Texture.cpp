@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FrameJobs.h"
 #include "engine/core/Strings.h"
 
 namespace tarnhill {
@@ -102,6 +104,19 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& texels, int 
     return half;
 }
 
+/// The texels of each level of the picture that is uploaded, from the largest.
+std::vector<std::vector<std::uint8_t>> Levels(const Bitmap& picture, bool mipmaps) {
+    std::vector<std::vector<std::uint8_t>> levels{ForUpload(picture)};
+    int levelWidth = picture.width;
+    int levelHeight = picture.height;
+    while (mipmaps && !levels.back().empty() && (levelWidth > 1 || levelHeight > 1)) {
+        levels.push_back(HalfSize(levels.back(), levelWidth, levelHeight));
+        levelWidth = std::max(1, levelWidth / 2);
+        levelHeight = std::max(1, levelHeight / 2);
+    }
+    return levels;
+}
+
 Bitmap PaintSoftDisc(int side) {
     Bitmap disc(side, side);
     for (int y = 0; y < side; ++y) {
@@ -122,11 +137,82 @@ auto& LoadedFiles() {
 
 }  // namespace
 
+/// A picture painted on another thread.
+struct Texture::Ahead : FrameJob {
+    std::function<Bitmap()> paint;
+    bool mipmaps = true;
+    int width = 0;
+    int height = 0;
+    std::vector<std::vector<std::uint8_t>> levels;
+
+    void Make() override {
+        const Bitmap picture = paint();
+        width = picture.width;
+        height = picture.height;
+        levels = Levels(picture, mipmaps);
+    }
+};
+
+namespace {
+
+JobsAhead<Texture::Ahead>& Painting() {
+    // Never destroyed, like `LoadedFiles`.
+    static auto& painting = *new JobsAhead<Texture::Ahead>;
+    return painting;
+}
+
+/// Named by `GlNameSoon` and still to be uploaded.
+std::vector<const Texture*>& Soon() {
+    static auto& soon = *new std::vector<const Texture*>;
+    return soon;
+}
+
+}  // namespace
+
 Texture::Texture(int pixelsAcross, int pixelsDown, std::function<Bitmap()> painter)
     : width(pixelsAcross), height(pixelsDown), paint(std::move(painter)) {}
 
 Texture::~Texture() {
+    Painting().Forget(this);
+    std::erase(Soon(), this);
     if (glName) glDeleteTextures(1, &glName);
+}
+
+void Texture::PaintAhead(const std::vector<const Texture*>& textures) {
+    for (const Texture* texture : textures) {
+        if (!texture->WaitsToBePainted()) continue;
+        auto ahead = std::make_shared<Ahead>();
+        ahead->paint = texture->paint;
+        ahead->mipmaps = texture->mipmaps;
+        Painting().Add(texture, texture->ahead, std::move(ahead));
+    }
+    Painting().Start();
+}
+
+// Painted again when it is first drawn, rather than held in memory for a picture that may never be shown.
+void Texture::FinishPaintingAhead() { Painting().Finish(); }
+
+unsigned Texture::GlNameSoon() const {
+    if (!WaitsToBePainted()) return GlName();
+    if (!glName) glGenTextures(1, &glName);
+    Soon().push_back(this);
+    return glName;
+}
+
+void Texture::PaintSoon() { PaintAhead(Soon()); }
+
+void Texture::UploadSoon() {
+    if (Soon().empty()) return;
+    for (const Texture* texture : Soon()) texture->GlName();
+    Soon().clear();
+    FinishPaintingAhead();
+}
+
+std::shared_ptr<Texture::Ahead> Texture::TakeAhead() const {
+    if (!ahead) return nullptr;
+    std::shared_ptr<Ahead> taken = std::exchange(ahead, nullptr);
+    taken->Wait();
+    return taken;
 }
 
 TexturePtr Texture::Lazy(int width, int height, std::function<Bitmap()> paint) {
@@ -198,6 +284,7 @@ const TexturePtr& Texture::SoftDisc() {
 }
 
 const Bitmap& Texture::Pixels() const {
+    ahead.reset();  // What is painted ahead is only fit to upload; its thread goes on with a picture of its own.
     if (pixels.rgba.empty() && paint) pixels = paint();
     return pixels;
 }
@@ -209,6 +296,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     height = bitmap.height;
     pixels = std::move(bitmap);
     paint = nullptr;
+    ahead.reset();
     uploaded = false;
 }
 
@@ -216,16 +304,23 @@ unsigned Texture::GlName() const {
     if (uploaded) return glName;
     if (!glName) glGenTextures(1, &glName);
     uploaded = true;  // Set first, so that a picture that can't be painted is reported only once.
-    const Bitmap& picture = Pixels();
+    std::vector<std::vector<std::uint8_t>> levels;
+    int levelWidth = 0;
+    int levelHeight = 0;
+    if (const std::shared_ptr<Ahead> painted = TakeAhead()) {
+        levels = std::move(painted->levels);
+        levelWidth = painted->width;
+        levelHeight = painted->height;
+    } else {
+        const Bitmap& picture = Pixels();
+        levels = Levels(picture, mipmaps);
+        levelWidth = picture.width;
+        levelHeight = picture.height;
+    }
     glBindTexture(GL_TEXTURE_2D, glName);
-    std::vector<std::uint8_t> texels = ForUpload(picture);
-    int levelWidth = picture.width;
-    int levelHeight = picture.height;
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texels.data());
-        if (!mipmaps || texels.empty() || (levelWidth == 1 && levelHeight == 1)) break;
-        texels = HalfSize(texels, levelWidth, levelHeight);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[level].data());
         levelWidth = std::max(1, levelWidth / 2);
         levelHeight = std::max(1, levelHeight / 2);
     }

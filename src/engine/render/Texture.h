@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -55,13 +56,37 @@ public:
     /// premultiplied by alpha: blend with (ONE, ONE_MINUS_SRC_ALPHA).
     unsigned GlName() const;
 
+    /// Like `GlName`, for a texture that nothing draws with before `UploadSoon`: a picture still to be painted is
+    /// painted on another thread from `PaintSoon` on, along with the others named so.
+    unsigned GlNameSoon() const;
+    /// Starts painting what `GlNameSoon` named.
+    static void PaintSoon();
+    /// Uploads what `GlNameSoon` named, once it is painted.
+    static void UploadSoon();
+
+    /// Whether the picture is yet to be painted, and has never been drawn.
+    bool WaitsToBePainted() const { return paint && !uploaded && pixels.rgba.empty() && !ahead; }
+    /// On other threads, paints those of `textures` that wait to be painted, with the smaller sizes that their first
+    /// `GlName` would make, so that it only has to upload them. For a pass that is about to draw them;
+    /// `FinishPaintingAhead` ends it.
+    static void PaintAhead(const std::vector<const Texture*>& textures);
+    /// Waits for the pictures that `PaintAhead` started and drops what no `GlName` took.
+    static void FinishPaintingAhead();
+
+    /// A picture being painted on another thread.
+    struct Ahead;
+
 private:
+    /// What `PaintAhead` started for this texture, once it is done; throws what painting threw.
+    std::shared_ptr<Ahead> TakeAhead() const;
+
     int width;
     int height;
     std::function<Bitmap()> paint;
     mutable Bitmap pixels;
     mutable unsigned glName = 0;
     mutable bool uploaded = false;
+    mutable std::shared_ptr<Ahead> ahead;
 };
 
 }  // namespace tarnhill

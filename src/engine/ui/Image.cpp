@@ -156,7 +156,7 @@ void Image::Paint(Painter& painter, const Rect& rect) {
 
     const Brush brush{picture, color, gradient, sprite.uv};
     painted = ShownTexture(painter, sprite, picture);
-    painter.UseTexture(painted ? painted->GlName() : 0);
+    painter.UseTexture(painted ? painted->GlNameSoon() : 0);
     if (fillMethod == Fill::Radial && fillAmount < 1) {
         const float turns = Clamp01(fillAmount) * (fillReversed ? -1.f : 1.f);
         RoundedRect(shown, cornerRadius, painter.PixelSize()).FillSector(painter, brush, turns);
@@ -174,7 +174,7 @@ void Image::Paint(Painter& painter, const Rect& rect) {
 
 void RawImage::Paint(Painter& painter, const Rect& rect) {
     if (IsEmpty(rect)) return;
-    painter.UseTexture(texture ? texture->GlName() : 0);
+    painter.UseTexture(texture ? texture->GlNameSoon() : 0);
     PaintRect(painter, rect, cornerRadius, {rect, color, gradient, uvRect});
 }
 

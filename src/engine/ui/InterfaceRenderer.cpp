@@ -4,6 +4,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ElementTree.h"
@@ -125,10 +126,14 @@ void InterfaceRenderer::Prepare() {
         backend->painter.glyphs.Clear();
         backend->Paint();
     }
+    // Pictures shown for the first time, such as the driving controls as a drive begins, are painted on other threads
+    // while the picture of the world is finished.
+    Texture::PaintSoon();
 }
 
 void InterfaceRenderer::Draw() {
     glActiveTexture(GL_TEXTURE0);
+    Texture::UploadSoon();
     if (!backend->painter.indices.empty()) backend->Submit();
 }
 

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
@@ -244,6 +248,73 @@ TEST_F(DrawingTest, ATextureShownSmallShowsTheMeanOfItsTexels) {
     EXPECT_NEAR(seen.r, 0.5f, 0.05f);
     EXPECT_NEAR(seen.g, 0, 0.01f);
     EXPECT_NEAR(seen.b, 0.5f, 0.05f);
+}
+
+TEST_F(DrawingTest, WhatIsFirstShownIsMadeOnceOnOtherThreadsAndLooksAsIfMadeInPlace) {
+    struct Made {
+        std::atomic<int> count = 0;
+        std::atomic<bool> elsewhere = false;
+    };
+    const auto meshes = std::make_shared<Made>();
+    const auto pictures = std::make_shared<Made>();
+    const auto note = [main = std::this_thread::get_id()](Made& made) {
+        ++made.count;
+        if (std::this_thread::get_id() != main) made.elsewhere = true;
+    };
+    // As in the test above, but painted and built only when needed.
+    const TexturePtr texture = Texture::Lazy(88, 44, [=] {
+        note(*pictures);
+        Bitmap checks(88, 44);
+        for (int y = 0; y < checks.height; ++y) {
+            for (int x = 0; x < checks.width; ++x) checks.Set(x, y, (x + y) % 2 ? kRed : kBlue);
+        }
+        return checks;
+    });
+    const MeshPtr panel = Mesh::Lazy(Bounds::FromCenter({}, {0.2f, 0.1f, 0}), [=] {
+        note(*meshes);
+        return MeshBuilder().Panel({}, {0.2f, 0.1f}, -kForward).Take();
+    });
+    SceneObject::Create("Sign").Add<MeshRenderer>(panel, Material::Unlit(kWhite, texture));
+    // Seen for the first time in the same frame, so that the two are built together.
+    const MeshPtr post = Mesh::Lazy(Bounds::FromCenter({3, 0, 0}, Vec3{1}), [=] {
+        note(*meshes);
+        return MeshBuilder().Box({3, 0, 0}, Vec3{1}).Take();
+    });
+    SceneObject::Create("Post").Add<MeshRenderer>(post, Material::Unlit(kGreen));
+    // Behind the camera, casting no shadow: nothing asks for it.
+    const auto unseen = std::make_shared<Made>();
+    SceneObject::Create("Behind")
+        .Add<MeshRenderer>(Mesh::Streamed(Bounds::FromCenter({0, 8, -30}, Vec3{2}),
+                                          [=] {
+                                              note(*unseen);
+                                              return MeshBuilder().Box({0, 8, -30}, Vec3{2}).Take();
+                                          }))
+        .castShadows = false;
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const Color seen = Seen({});
+        EXPECT_NEAR(seen.r, 0.5f, 0.05f) << "every smaller size is made too";
+        EXPECT_NEAR(seen.g, 0, 0.01f);
+        EXPECT_NEAR(seen.b, 0.5f, 0.05f);
+        EXPECT_EQ(Seen({3, 0.5f, 0}), kGreen);
+    }
+    EXPECT_EQ(meshes->count, 2);
+    EXPECT_EQ(pictures->count, 1);
+    EXPECT_TRUE(meshes->elsewhere && pictures->elsewhere);
+    EXPECT_EQ(unseen->count, 0);
+}
+
+TEST_F(DrawingTest, AMeshOrPictureThatCantBeMadeFailsOnlyTheFrameThatFirstShowsIt) {
+    const auto broken = [] { return AssetError("pictures/broken.svg: no such thing"); };
+    const MeshPtr mesh = Mesh::Lazy(Bounds::FromCenter({}, Vec3{2}), [=]() -> MeshData { throw broken(); });
+    auto& renderer = SceneObject::Create("Thing").Add<MeshRenderer>(mesh, Material::Unlit(kRed));
+    EXPECT_THROW(GetEngine().Draw(), AssetError);
+    EXPECT_EQ(Seen({}), kBlack) << "it stays empty";
+
+    renderer.mesh = MeshBuilder().Box({}, Vec3{2}).Build();
+    renderer.materials[0] = Material::Unlit(kWhite, Texture::Lazy(4, 4, [=]() -> Bitmap { throw broken(); }));
+    EXPECT_THROW(GetEngine().Draw(), AssetError);
+    EXPECT_NO_THROW(GetEngine().Draw());
 }
 
 TEST_F(DrawingTest, BlendedSurfacesGoBySortingOrderThenDistance) {

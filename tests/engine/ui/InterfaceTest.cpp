@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -87,6 +90,26 @@ TEST_F(InterfaceTest, APictureShownSmallerThanItsTextureIsPaintedForItsSizeAndKe
     ASSERT_GT(backdrop.sprite.texture->Width(), 800);
     GetEngine().Draw();
     EXPECT_FALSE(painted.expired());
+}
+
+TEST_F(InterfaceTest, PicturesFirstShownTogetherArePaintedOnOtherThreadsAndShowAtOnce) {
+    const auto paintedElsewhere = std::make_shared<std::atomic<int>>(0);
+    const auto addPicture = [&](Vec2 corner, Color colour) {
+        auto& image = AddBox(*canvas, corner, {100, 100}).Add<RawImage>();
+        image.texture = Texture::Lazy(8, 8, [=, main = std::this_thread::get_id()] {
+            if (std::this_thread::get_id() != main) ++*paintedElsewhere;
+            return Bitmap(8, 8, colour);
+        });
+    };
+    addPicture({0, 0}, {1, 0, 0});
+    addPicture({200, 0}, {0, 1, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        GetEngine().Draw();
+        const Bitmap screen = Graphics::ReadScreen();
+        EXPECT_EQ(screen.At(50, Screen::Height() - 50), (Color{1, 0, 0}));
+        EXPECT_EQ(screen.At(250, Screen::Height() - 50), (Color{0, 1, 0}));
+    }
+    EXPECT_EQ(*paintedElsewhere, 2) << "each once, on another thread";
 }
 
 TEST_F(InterfaceTest, AFittedRowFollowsItsActiveChildrenAtOnce) {

@@ -48,6 +48,7 @@ CameraPass::CameraPass(const View& seen, const ShadowMap* shadows) : view(seen),
     if (view.camera.occlusionCulling && !view.camera.orthographic) skyline.emplace(view.eye);
     frames.reserve(2 * view.inRange.size());
     for (const auto& [renderer, bounds] : view.inRange) Collect(*renderer, bounds);
+    AddWaiting();
     direct.Sort();
     mirrored.Sort();
 }
@@ -62,9 +63,31 @@ void CameraPass::Collect(Renderer& renderer, const Bounds& bounds) {
     Mat4 frame;
     const Mesh* mesh = renderer.Geometry(view.camera, frame);
     if (!mesh) return;
-    Add(direct, renderer, *mesh, frame);
-    if (reflects)
-        Add(mirrored, renderer, *mesh, Compose(kUp * (2 * view.camera.reflectionHeight), {}, {1, -1, 1}) * frame);
+    const Shown shown{&renderer, mesh, frame, reflects};
+    // Whatever follows a mesh still to be built waits with it, so that surfaces keep the order of their renderers.
+    if (!waiting.empty() || mesh->WaitsToBeBuilt()) return waiting.push_back(shown);
+    Add(shown);
+}
+
+/// A level's first frame has hundreds of meshes to build and arrange, and pictures to paint: they are made together
+/// on other threads while this one uploads them in turn.
+void CameraPass::AddWaiting() {
+    if (waiting.empty()) return;
+    std::vector<FirstSight> wanted;
+    for (const Shown& shown : waiting) {
+        if (shown.mesh->WaitsToBeBuilt()) wanted.push_back({shown.mesh, shown.renderer, true});
+    }
+    PrepareAhead(wanted);
+    for (const Shown& shown : waiting) Add(shown);
+    waiting.clear();
+}
+
+void CameraPass::Add(const Shown& shown) {
+    Add(direct, *shown.renderer, *shown.mesh, shown.frame);
+    if (shown.reflects) {
+        Add(mirrored, *shown.renderer, *shown.mesh,
+            Compose(kUp * (2 * view.camera.reflectionHeight), {}, {1, -1, 1}) * shown.frame);
+    }
 }
 
 void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh, const Mat4& frame) {

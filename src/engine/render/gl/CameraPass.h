@@ -25,8 +25,18 @@ private:
         void Sort();
     };
 
+    /// A renderer seen, with what it shows.
+    struct Shown {
+        const Renderer* renderer;
+        const Mesh* mesh;
+        Mat4 frame;
+        bool reflects;
+    };
+
     bool IsVisible(const Bounds& bounds) const;
     void Collect(Renderer& renderer, const Bounds& bounds);
+    void AddWaiting();
+    void Add(const Shown& shown);
     void Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh, const Mat4& frame);
     void Clear(int width, int height) const;
     void DrawDebugLines();
@@ -39,6 +49,8 @@ private:
     std::vector<Mat4> frames;
     Surfaces direct;
     Surfaces mirrored;
+    /// From the first renderer whose mesh is still to be built on, so that those meshes are built together.
+    std::vector<Shown> waiting;
 };
 
 }  // namespace tarnhill

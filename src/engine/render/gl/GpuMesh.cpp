@@ -274,7 +274,12 @@ GpuMesh::~GpuMesh() {
 }
 
 void GpuMesh::Upload(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {
-    Layout layout = Arrange(data, changesOften, inAnyOrder);
+    Store(data, Arrange(data, changesOften, inAnyOrder), changesOften);
+}
+
+void GpuMesh::Upload(const MeshData& data, Layout layout) { Store(data, std::move(layout), false); }
+
+void GpuMesh::Store(const MeshData& data, Layout layout, bool changesOften) {
     pieces = std::move(layout.pieces);
 
     const GLenum usage = changesOften ? GL_STREAM_DRAW : GL_STATIC_DRAW;

@@ -50,10 +50,14 @@ public:
 
     /// A mesh that changes often keeps its order, as one piece for each slot.
     void Upload(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder = nullptr);
+    /// With the triangles as `Arrange` gave them, for a mesh that doesn't change often.
+    void Upload(const MeshData& data, Layout layout);
     const std::vector<Piece>& Pieces() const { return pieces; }
     void Draw(int firstIndex, int indexCount) const;
 
 private:
+    void Store(const MeshData& data, Layout layout, bool changesOften);
+
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

@@ -105,12 +105,27 @@ std::size_t ShadowMap::Fingerprint(const View& view, const std::vector<Caster>& 
 void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const {
     GlProgram& program = GlProgram::Get("shadow");
     program.Use();
+    struct Shape {
+        const Renderer* renderer;
+        const Mesh* mesh;
+        Mat4 frame;
+    };
+    std::vector<Shape> shapes;
+    shapes.reserve(casters.size());
+    std::vector<FirstSight> firstSeen;
     for (const Caster& caster : casters) {
         Mat4 frame;
         const Mesh* mesh = caster.renderer->Geometry(view.camera, frame);
         if (!mesh) continue;
-        const GpuMesh& gpu =
-            GpuOf(caster.renderer->shadowMesh ? *caster.renderer->shadowMesh : *mesh, *caster.renderer);
+        const Mesh* shape = caster.renderer->shadowMesh ? caster.renderer->shadowMesh.get() : mesh;
+        // The picture is drawn after the shadows, so what both show is built here.
+        if (shape->WaitsToBeBuilt())
+            firstSeen.push_back({shape, caster.renderer, shape == mesh && view.frustum.Intersects(caster.bounds)});
+        shapes.push_back({caster.renderer, shape, frame});
+    }
+    PrepareAhead(firstSeen);
+    for (const auto& [renderer, shape, frame] : shapes) {
+        const GpuMesh& gpu = GpuOf(*shape, *renderer);
         glFrontFace(glm::determinant(frame) > 0 ? GL_CW : GL_CCW);
         program.Set("modelToClip", worldToClip * frame);
         // Pieces that follow one another in the index buffer go in one call.
@@ -122,7 +137,7 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
             gpu.Draw(runStart, runEnd - runStart);
         };
         for (const GpuMesh::Piece& piece : gpu.Pieces()) {
-            const Material& material = MaterialOf(*caster.renderer, piece.slot);
+            const Material& material = MaterialOf(*renderer, piece.slot);
             if (!CastsShadow(material) || !Covers(piece.bounds.Transformed(frame))) continue;
             if (piece.firstIndex != runEnd || material.doubleSided != runIsDoubleSided) {
                 drawRun();

@@ -142,6 +142,10 @@ const Texture& Noise() {
     return noise;
 }
 
+void PaintAhead() {
+    if (Noise().WaitsToBePainted()) Texture::PaintAhead({&Noise()});
+}
+
 void SetUniforms(GlProgram& program, const Lighting& lighting) {
     program.Set("toSun", -Normalized(lighting.sunDirection));
     program.Set("sunColor", lighting.sunColor);

@@ -12,5 +12,8 @@ void Draw(const View& view, const Skyline* skyline);
 void SetUniforms(GlProgram& program, const Lighting& lighting);
 /// A soft pattern that tiles, for clouds and puddles.
 const Texture& Noise();
+/// For a frame about to draw the sky: the first one starts painting `Noise` on another thread, while the shadows and
+/// what stands below the sky are drawn.
+void PaintAhead();
 
 }  // namespace tarnhill::Sky

@@ -50,11 +50,42 @@ const Material& MaterialOf(const Renderer& renderer, int slot) {
     return slot < std::ssize(renderer.materials) && renderer.materials[slot] ? *renderer.materials[slot] : plain;
 }
 
+namespace {
+
+bool MayGoInAnyOrder(const Renderer& renderer, int slot) {
+    const Material& material = MaterialOf(renderer, slot);
+    return !material.IsBlended() && material.decalLayer == 0 && material.depthTest;
+}
+
+}  // namespace
+
+void PrepareAhead(const std::vector<FirstSight>& wanted) {
+    // Starting threads for a single mesh, as a drive brings one into sight, costs about as much as building it here.
+    if (wanted.size() < 2) return;
+    std::vector<std::pair<const Mesh*, Mesh::SlotFreedoms>> meshes;
+    std::vector<const Texture*> pictures;
+    for (const FirstSight& sight : wanted) {
+        Mesh::SlotFreedoms freedoms;
+        for (int slot = 0; slot <= std::ssize(sight.renderer->materials); ++slot)
+            freedoms.push_back(MayGoInAnyOrder(*sight.renderer, slot));
+        meshes.emplace_back(sight.mesh, std::move(freedoms));
+        if (!sight.isSeen) continue;
+        for (const MaterialPtr& material : sight.renderer->materials) {
+            if (material && material->texture && material->texture->WaitsToBePainted())
+                pictures.push_back(material->texture.get());
+        }
+    }
+    Mesh::BuildAhead(meshes);
+    Texture::PaintAhead(pictures);
+}
+
+void FinishAhead() {
+    Mesh::FinishBuildingAhead();
+    Texture::FinishPaintingAhead();
+}
+
 const GpuMesh& GpuOf(const Mesh& mesh, const Renderer& renderer) {
-    return mesh.Gpu([&renderer](int slot) {
-        const Material& material = MaterialOf(renderer, slot);
-        return !material.IsBlended() && material.decalLayer == 0 && material.depthTest;
-    });
+    return mesh.Gpu([&renderer](int slot) { return MayGoInAnyOrder(renderer, slot); });
 }
 
 }  // namespace tarnhill

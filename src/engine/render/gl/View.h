@@ -39,6 +39,18 @@ struct View {
 
 /// The material of a slot, or a plain one.
 const Material& MaterialOf(const Renderer& renderer, int slot);
+/// A mesh that a pass is about to draw or cast a shadow with for the first time, and the renderer that shows it.
+struct FirstSight {
+    const Mesh* mesh;
+    const Renderer* renderer;
+    bool isSeen;  ///< Whether the camera sees it, so that the renderer's pictures are wanted too.
+};
+/// Starts building the meshes of `wanted`, and painting the pictures of those seen, on other threads, each as its
+/// first `GpuOf` and `Texture::GlName` would, so that those only have to upload them. It costs nothing when nothing
+/// is wanted; the passes find what is still to be built as they look at the renderers anyway. `FinishAhead` ends it.
+void PrepareAhead(const std::vector<FirstSight>& wanted);
+/// Waits for what `PrepareAhead` started and drops what wasn't taken, so that nothing runs once the frame is drawn.
+void FinishAhead();
 /// The mesh on the graphics card, with its triangles grouped by the way that they face wherever the renderer's
 /// materials allow it.
 const GpuMesh& GpuOf(const Mesh& mesh, const Renderer& renderer);
