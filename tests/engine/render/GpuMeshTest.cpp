@@ -56,6 +56,27 @@ TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
     }
 }
 
+TEST(GpuMeshTest, APieceIsLeftOutOfTheSunsViewOnlyWhenEveryFaceOfItTurnsFromTheSun) {
+    const MeshData street = Street();
+    const GpuMesh::Layout layout = GpuMesh::Arrange(street, false, [](int) { return true; });
+    for (const Mat4& frame : {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5))}) {
+        int skipped = 0, behind = 0;
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 travel = Euler(std::sin(i * 0.37f) * 85, i * 23.f, 0) * kForward;
+            // As good as infinitely far for a street 60 metres across.
+            const Vec3 sun = Vec3(frame[3]) - travel * 1e5f;
+            for (const GpuMesh::Piece& piece : layout.pieces) {
+                const bool skips = piece.FacesAlong(travel, frame);
+                const bool onlyBacks = ShowsOnlyBacks(street, layout.indices, piece, frame, sun);
+                ASSERT_TRUE(!skips || onlyBacks) << "a face that casts a shadow would be lost";
+                skipped += skips ? piece.indexCount : 0;
+                behind += onlyBacks ? piece.indexCount : 0;
+            }
+        }
+        EXPECT_GT(skipped, behind * 0.6) << "most of what turns from the sun is left out";
+    }
+}
+
 TEST(GpuMeshTest, APieceIsTakenToBeUnlitOnlyWhenNoneOfItsNormalsTurnsToTheLight) {
     const MeshData street = Street();
     const GpuMesh::Layout layout = GpuMesh::Arrange(street, false, [](int) { return true; });

@@ -10,15 +10,6 @@
 namespace tarnhill {
 namespace {
 
-/// Whether `frame` only turns and moves, keeping sizes, angles and handedness.
-bool IsRigid(const Mat4& frame) {
-    constexpr float kTolerance = 1e-3f;
-    const Vec3 x(frame[0]), y(frame[1]), z(frame[2]);
-    const auto isUnit = [&](Vec3 axis) { return std::abs(Length(axis) - 1) < kTolerance; };
-    return isUnit(x) && isUnit(y) && isUnit(z) && std::abs(Dot(x, y)) < kTolerance &&
-           std::abs(Dot(y, z)) < kTolerance && std::abs(Dot(z, x)) < kTolerance && Dot(Cross(x, y), z) > 0;
-}
-
 int SortingRank(const Renderer& renderer) {
     constexpr int kOrdersPerLayer = 1 << 17;
     const int layer = renderer.sortingLayerName == "Background" ? -1 : renderer.sortingLayerName == "Foreground";

@@ -239,8 +239,16 @@ bool GpuMesh::Piece::FacesAwayFrom(Vec3 eye, const Mat4& frame) const {
 }
 
 bool GpuMesh::Piece::FacesAwayFromLight(Vec3 travel, const Mat4& frame) const {
+    return TurnsFrom(travel, frame, normalSpread);
+}
+
+bool GpuMesh::Piece::FacesAlong(Vec3 travel, const Mat4& frame) const { return TurnsFrom(travel, frame, facingSpread); }
+
+/// Seen from infinitely far, every direction within `spread` of the axis turns from the eye once the axis lies within
+/// 90 degrees less that angle of the way the view looks.
+bool GpuMesh::Piece::TurnsFrom(Vec3 travel, const Mat4& frame, float spread) const {
     constexpr float kMargin = 1e-3f;
-    return normalSpread < 1 && Dot(travel, glm::mat3(frame) * facing) > normalSpread + kMargin;
+    return spread < 1 && Dot(travel, glm::mat3(frame) * facing) > spread + kMargin;
 }
 
 GpuMesh::Layout GpuMesh::Arrange(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {

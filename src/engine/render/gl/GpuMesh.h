@@ -32,6 +32,13 @@ public:
         /// Whether light from far away that travels along `travel`, a unit vector, lights none of the vertices, with
         /// the piece placed by `frame`, which only turns and moves.
         bool FacesAwayFromLight(Vec3 travel, const Mat4& frame) const;
+        /// Whether a view from far away along `travel`, a unit vector, such as the sun's, sees nothing but the backs of
+        /// the faces, with the piece placed by `frame`, which only turns and moves.
+        bool FacesAlong(Vec3 travel, const Mat4& frame) const;
+
+    private:
+        /// Whether `travel` lies within 90 degrees less the angle whose sine is `spread` of the turned axis.
+        bool TurnsFrom(Vec3 travel, const Mat4& frame, float spread) const;
     };
     /// The index buffer and its pieces.
     struct Layout {

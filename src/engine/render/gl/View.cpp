@@ -45,6 +45,14 @@ bool View::Includes(const Renderer& renderer, const Bounds& box) const {
     return distance >= renderer.minDistance && distance < std::min(renderer.maxDistance, Limit(renderer));
 }
 
+bool IsRigid(const Mat4& frame) {
+    constexpr float kTolerance = 1e-3f;
+    const Vec3 x(frame[0]), y(frame[1]), z(frame[2]);
+    const auto isUnit = [&](Vec3 axis) { return std::abs(Length(axis) - 1) < kTolerance; };
+    return isUnit(x) && isUnit(y) && isUnit(z) && std::abs(Dot(x, y)) < kTolerance &&
+           std::abs(Dot(y, z)) < kTolerance && std::abs(Dot(z, x)) < kTolerance && Dot(Cross(x, y), z) > 0;
+}
+
 const Material& MaterialOf(const Renderer& renderer, int slot) {
     static const Material plain;
     return slot < std::ssize(renderer.materials) && renderer.materials[slot] ? *renderer.materials[slot] : plain;
