@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/View.h"
 
 namespace tarnhill {
 namespace {
@@ -18,6 +19,11 @@ MeshData Street() {
     street.Slot(2).BevelledBox({8, 1, -8}, {2, 1.4f, 4.5f}, 0.3f);
     street.Slot(2).Panel({0, 0, 0}, {60, 60}, kUp);
     return street.Take();
+}
+
+/// Placed as it is, turned and moved, and scaled evenly as a figure is.
+std::vector<Mat4> Frames() {
+    return {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5)), Compose({-12, 1, 5}, Euler(-20, 40, 8), Vec3{0.6f})};
 }
 
 bool ShowsOnlyBacks(const MeshData& data, const std::vector<std::uint32_t>& indices, const GpuMesh::Piece& piece,
@@ -38,7 +44,7 @@ TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
     for (const GpuMesh::Piece& piece : layout.pieces) triangles += piece.indexCount / 3;
     EXPECT_EQ(triangles, street.TriangleCount()) << "every triangle stays, once";
 
-    for (const Mat4& frame : {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5))}) {
+    for (const Mat4& frame : Frames()) {
         int skipped = 0, behind = 0;
         for (int i = 0; i < 400; ++i) {
             // Eyes near and far, all round and from above and below.
@@ -59,7 +65,7 @@ TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
 TEST(GpuMeshTest, APieceIsLeftOutOfTheSunsViewOnlyWhenEveryFaceOfItTurnsFromTheSun) {
     const MeshData street = Street();
     const GpuMesh::Layout layout = GpuMesh::Arrange(street, false, [](int) { return true; });
-    for (const Mat4& frame : {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5))}) {
+    for (const Mat4& frame : Frames()) {
         int skipped = 0, behind = 0;
         for (int i = 0; i < 200; ++i) {
             const Vec3 travel = Euler(std::sin(i * 0.37f) * 85, i * 23.f, 0) * kForward;
@@ -80,7 +86,7 @@ TEST(GpuMeshTest, APieceIsLeftOutOfTheSunsViewOnlyWhenEveryFaceOfItTurnsFromTheS
 TEST(GpuMeshTest, APieceIsTakenToBeUnlitOnlyWhenNoneOfItsNormalsTurnsToTheLight) {
     const MeshData street = Street();
     const GpuMesh::Layout layout = GpuMesh::Arrange(street, false, [](int) { return true; });
-    for (const Mat4& frame : {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5))}) {
+    for (const Mat4& frame : Frames()) {
         int unlit = 0;
         for (int i = 0; i < 200; ++i) {
             const Vec3 travel = Euler(std::sin(i * 0.37f) * 85, i * 23.f, 0) * kForward;
@@ -95,6 +101,20 @@ TEST(GpuMeshTest, APieceIsTakenToBeUnlitOnlyWhenNoneOfItsNormalsTurnsToTheLight)
             }
         }
         EXPECT_GT(unlit, 100) << "pieces turned from the light are found";
+    }
+}
+
+TEST(GpuMeshTest, OnlyFramesThatKeepAnglesAndHandednessLetPiecesBeTestedByTheirFacing) {
+    const Quat turn = Euler(10, 130, -5);
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        bool keeps;
+    };
+    for (const auto& [name, scale, keeps] :
+         {Case{"turned", Vec3{1}, true}, Case{"scaled evenly", Vec3{2.5f}, true}, Case{"stretched", {1, 2, 1}, false},
+          Case{"mirrored", {1, 1, -1}, false}, Case{"flattened", Vec3{0}, false}}) {
+        EXPECT_EQ(KeepsAngles(Compose({3, 1, 2}, turn, scale)), keeps) << name;
     }
 }
 

@@ -89,8 +89,8 @@ void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh,
     const bool isUpright = Distance(Vec3(frame[1]), kUp) < 1e-3f && std::abs(Length(Vec3(frame[0])) - 1) < 1e-3f &&
                            std::abs(Length(Vec3(frame[2])) - 1) < 1e-3f;
     // Pieces whose faces the graphics card would cull one by one go whole, before their corners are transformed.
-    const bool isRigid = IsRigid(frame);
-    const bool cullsBacks = !view.camera.orthographic && isRigid;
+    const bool keepsAngles = KeepsAngles(frame);
+    const bool cullsBacks = !view.camera.orthographic && keepsAngles;
     const Vec3 sunTravel = Normalized(view.lighting.sunDirection);
     for (const GpuMesh::Piece& piece : gpu.Pieces()) {
         const Material& material = MaterialOf(renderer, piece.slot);
@@ -103,7 +103,7 @@ void CameraPass::Add(Surfaces& list, const Renderer& renderer, const Mesh& mesh,
         if (nearest >= view.Limit(renderer) || !IsVisible(bounds)) continue;
         // Faces turned from the sun get none of its light, so a shadow would change nothing on them; the look-up in
         // the shadow map is among the dearest work of a pixel.
-        const bool mayBeShaded = receivesShadows && !(isRigid && piece.FacesAwayFromLight(sunTravel, frame));
+        const bool mayBeShaded = receivesShadows && !(keepsAngles && piece.FacesAwayFromLight(sunTravel, frame));
         const unsigned variant = painter.VariantFor(material, bounds, mayBeShaded, piece.holdsWeather || !isUpright);
         Surface surface{&gpu, &material, &keptFrame, piece.firstIndex, piece.indexCount, variant, nearest};
         surface.isFlat = bounds.Size().y < 1 && bounds.Size().x * bounds.Size().z > 25;

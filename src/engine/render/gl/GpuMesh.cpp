@@ -235,7 +235,7 @@ bool GpuMesh::Piece::FacesAwayFrom(Vec3 eye, const Mat4& frame) const {
     const float distance = Length(fromEye);
     // A little to spare, for the rounding in the graphics card's own test of a face seen edge on.
     constexpr float kMargin = 1e-3f;
-    return Dot(fromEye, glm::mat3(frame) * facing) > (facingSpread + kMargin) * distance + kMargin;
+    return Dot(fromEye, Normalized(glm::mat3(frame) * facing)) > (facingSpread + kMargin) * distance + kMargin;
 }
 
 bool GpuMesh::Piece::FacesAwayFromLight(Vec3 travel, const Mat4& frame) const {
@@ -248,7 +248,7 @@ bool GpuMesh::Piece::FacesAlong(Vec3 travel, const Mat4& frame) const { return T
 /// 90 degrees less that angle of the way the view looks.
 bool GpuMesh::Piece::TurnsFrom(Vec3 travel, const Mat4& frame, float spread) const {
     constexpr float kMargin = 1e-3f;
-    return spread < 1 && Dot(travel, glm::mat3(frame) * facing) > spread + kMargin;
+    return spread < 1 && Dot(travel, Normalized(glm::mat3(frame) * facing)) > spread + kMargin;
 }
 
 GpuMesh::Layout GpuMesh::Arrange(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {

@@ -27,13 +27,13 @@ public:
         float normalSpread = 1;
 
         /// Whether a camera at `eye` sees nothing but the backs of the faces, with the piece placed by `frame`, which
-        /// only turns and moves.
+        /// only turns, moves and scales alike along every axis.
         bool FacesAwayFrom(Vec3 eye, const Mat4& frame) const;
         /// Whether light from far away that travels along `travel`, a unit vector, lights none of the vertices, with
-        /// the piece placed by `frame`, which only turns and moves.
+        /// the piece placed by `frame`, which only turns, moves and scales alike along every axis.
         bool FacesAwayFromLight(Vec3 travel, const Mat4& frame) const;
         /// Whether a view from far away along `travel`, a unit vector, such as the sun's, sees nothing but the backs of
-        /// the faces, with the piece placed by `frame`, which only turns and moves.
+        /// the faces, with the piece placed by `frame`, as above.
         bool FacesAlong(Vec3 travel, const Mat4& frame) const;
 
     private:

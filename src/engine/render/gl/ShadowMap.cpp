@@ -128,7 +128,7 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
     for (const auto& [renderer, shape, frame] : shapes) {
         const GpuMesh& gpu = GpuOf(*shape, *renderer);
         // The faces that turn from the sun are culled anyway, but only after their corners are transformed.
-        const bool isRigid = IsRigid(frame);
+        const bool keepsAngles = KeepsAngles(frame);
         glFrontFace(glm::determinant(frame) > 0 ? GL_CW : GL_CCW);
         program.Set("modelToClip", worldToClip * frame);
         // Pieces that follow one another in the index buffer go in one call.
@@ -141,7 +141,8 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
         };
         for (const GpuMesh::Piece& piece : gpu.Pieces()) {
             const Material& material = MaterialOf(*renderer, piece.slot);
-            if (!CastsShadow(material) || (isRigid && !material.doubleSided && piece.FacesAlong(sunTravel, frame)) ||
+            if (!CastsShadow(material) ||
+                (keepsAngles && !material.doubleSided && piece.FacesAlong(sunTravel, frame)) ||
                 !Covers(piece.bounds.Transformed(frame)))
                 continue;
             if (piece.firstIndex != runEnd || material.doubleSided != runIsDoubleSided) {

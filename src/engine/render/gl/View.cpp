@@ -45,12 +45,15 @@ bool View::Includes(const Renderer& renderer, const Bounds& box) const {
     return distance >= renderer.minDistance && distance < std::min(renderer.maxDistance, Limit(renderer));
 }
 
-bool IsRigid(const Mat4& frame) {
+bool KeepsAngles(const Mat4& frame) {
     constexpr float kTolerance = 1e-3f;
-    const Vec3 x(frame[0]), y(frame[1]), z(frame[2]);
+    const float scale = Length(Vec3(frame[0]));
+    if (scale < 1e-6f) return false;
+    // Tested as a frame that only turns and moves, once the scale is taken out.
+    const Vec3 x = Vec3(frame[0]) / scale, y = Vec3(frame[1]) / scale, z = Vec3(frame[2]) / scale;
     const auto isUnit = [&](Vec3 axis) { return std::abs(Length(axis) - 1) < kTolerance; };
-    return isUnit(x) && isUnit(y) && isUnit(z) && std::abs(Dot(x, y)) < kTolerance &&
-           std::abs(Dot(y, z)) < kTolerance && std::abs(Dot(z, x)) < kTolerance && Dot(Cross(x, y), z) > 0;
+    return isUnit(y) && isUnit(z) && std::abs(Dot(x, y)) < kTolerance && std::abs(Dot(y, z)) < kTolerance &&
+           std::abs(Dot(z, x)) < kTolerance && Dot(Cross(x, y), z) > 0;
 }
 
 const Material& MaterialOf(const Renderer& renderer, int slot) {

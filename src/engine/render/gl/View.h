@@ -37,8 +37,8 @@ struct View {
     float Limit(const Renderer& renderer) const;
 };
 
-/// Whether `frame` only turns and moves, keeping sizes, angles and handedness.
-bool IsRigid(const Mat4& frame);
+/// Whether `frame` only turns, moves and scales alike along every axis, keeping angles and handedness.
+bool KeepsAngles(const Mat4& frame);
 /// The material of a slot, or a plain one.
 const Material& MaterialOf(const Renderer& renderer, int slot);
 /// A mesh that a pass is about to draw or cast a shadow with for the first time, and the renderer that shows it.
