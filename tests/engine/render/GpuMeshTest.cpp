@@ -21,9 +21,9 @@ MeshData Street() {
     return street.Take();
 }
 
-/// Placed as it is, turned and moved, and scaled evenly as a figure is.
+/// Placed as it is, turned and moved, and also scaled evenly, as a figure is to its height.
 std::vector<Mat4> Frames() {
-    return {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5)), Compose({-12, 1, 5}, Euler(-20, 40, 8), Vec3{0.6f})};
+    return {Mat4{1}, Compose({40, 2, -7}, Euler(10, 130, -5)), Compose({-12, 1, 5}, Euler(-20, 40, 8), Vec3{1.6f})};
 }
 
 bool ShowsOnlyBacks(const MeshData& data, const std::vector<std::uint32_t>& indices, const GpuMesh::Piece& piece,
@@ -35,6 +35,20 @@ bool ShowsOnlyBacks(const MeshData& data, const std::vector<std::uint32_t>& indi
         if (Dot(Cross(corner(1) - a, corner(2) - a), a - eye) <= 0) return false;
     }
     return true;
+}
+
+/// Adds up the triangles of the pieces that `leavesOut` drops and of those that show `eye` nothing but their backs, and
+/// fails on a piece that is dropped though a face of it shows.
+template <class Test>
+void CountLeftOut(const MeshData& data, const GpuMesh::Layout& layout, const Mat4& frame, Vec3 eye, Test leavesOut,
+                  int& leftOut, int& behind) {
+    for (const GpuMesh::Piece& piece : layout.pieces) {
+        const bool drops = leavesOut(piece);
+        const bool onlyBacks = ShowsOnlyBacks(data, layout.indices, piece, frame, eye);
+        ASSERT_TRUE(!drops || onlyBacks) << "a face that shows would be lost";
+        leftOut += drops ? piece.indexCount : 0;
+        behind += onlyBacks ? piece.indexCount : 0;
+    }
 }
 
 TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
@@ -50,13 +64,8 @@ TEST(GpuMeshTest, APieceIsSkippedOnlyWhenEveryFaceOfItTurnsAwayFromTheEye) {
             // Eyes near and far, all round and from above and below.
             const float distance = 2.f + static_cast<float>(i % 9) * static_cast<float>(i % 9) * 2;
             const Vec3 eye = Vec3(frame[3]) + Euler(std::sin(i * 0.37f) * 80, i * 23.f, 0) * kForward * distance;
-            for (const GpuMesh::Piece& piece : layout.pieces) {
-                const bool skips = piece.FacesAwayFrom(eye, frame);
-                const bool onlyBacks = ShowsOnlyBacks(street, layout.indices, piece, frame, eye);
-                ASSERT_TRUE(!skips || onlyBacks) << "a face that shows would be lost";
-                skipped += skips ? piece.indexCount : 0;
-                behind += onlyBacks ? piece.indexCount : 0;
-            }
+            const auto test = [&](const GpuMesh::Piece& piece) { return piece.FacesAwayFrom(eye, frame); };
+            CountLeftOut(street, layout, frame, eye, test, skipped, behind);
         }
         EXPECT_GT(skipped, behind * 0.6) << "most of what shows only its back is skipped";
     }
@@ -71,13 +80,8 @@ TEST(GpuMeshTest, APieceIsLeftOutOfTheSunsViewOnlyWhenEveryFaceOfItTurnsFromTheS
             const Vec3 travel = Euler(std::sin(i * 0.37f) * 85, i * 23.f, 0) * kForward;
             // As good as infinitely far for a street 60 metres across.
             const Vec3 sun = Vec3(frame[3]) - travel * 1e5f;
-            for (const GpuMesh::Piece& piece : layout.pieces) {
-                const bool skips = piece.FacesAlong(travel, frame);
-                const bool onlyBacks = ShowsOnlyBacks(street, layout.indices, piece, frame, sun);
-                ASSERT_TRUE(!skips || onlyBacks) << "a face that casts a shadow would be lost";
-                skipped += skips ? piece.indexCount : 0;
-                behind += onlyBacks ? piece.indexCount : 0;
-            }
+            const auto test = [&](const GpuMesh::Piece& piece) { return piece.FacesAlong(travel, frame); };
+            CountLeftOut(street, layout, frame, sun, test, skipped, behind);
         }
         EXPECT_GT(skipped, behind * 0.6) << "most of what turns from the sun is left out";
     }
