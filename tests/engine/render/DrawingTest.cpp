@@ -177,6 +177,22 @@ TEST_F(DrawingTest, KeptShadowsComeBackWhereMovingThingsCoveredThem) {
     EXPECT_NEAR(Seen({3, 0, 12}).r, sunny, 0.01f);
 }
 
+TEST_F(DrawingTest, PicturesThatNothingShowsAreLetGoUnlessTheyAreSmall) {
+    Seen({});  // The context.
+    for (const auto& [width, letGo] : {std::pair{256, true}, {192, true}, {96, false}}) {
+        SCOPED_TRACE(width);
+        TexturePtr texture = Texture::FromSvgFile("pictures/hud/pause.svg", width);
+        texture->GlName();
+        const std::weak_ptr<Texture> file = texture;
+        Texture::ReleaseUnusedFiles();
+        EXPECT_FALSE(file.expired()) << "shown";
+        texture.reset();
+        Texture::ReleaseUnusedFiles();
+        EXPECT_EQ(file.expired(), letGo);
+        EXPECT_EQ(Texture::FromSvgFile("pictures/hud/pause.svg", width)->Width(), width) << "painted again";
+    }
+}
+
 TEST_F(DrawingTest, MarkingsWinOverTheRoadFarAwayButNotOverWhatStandsOnIt) {
     camera.nearClip = 0.1f;
     camera.Owner().SetPose({{0, 2, -100}, {}});
