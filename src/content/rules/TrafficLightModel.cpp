@@ -70,31 +70,58 @@ struct LightMeshes {
     }
 };
 
-void AddApproach(SceneObject& parent, LightMeshes& meshes, const City::Way& way) {
-    constexpr float kBeyondLine = 3.4f;
+/// How far the foot of an approach's mast stands from the middle of its road.
+float SideOf(const City::Way& way) {
     constexpr float kFromKerb = 2.2f;  // The kerb has begun to curve away here.
-    const float side = way.road->halfWidth + kFromKerb;
-    const Pose foot = way.centre.PoseAt(way.Length() + kBeyondLine, side);
-    std::vector<float> overhang;
-    for (const City::Lane& lane : way.lanes) overhang.push_back(lane.offset - side);
-    meshes.AddMast(foot, overhang);
-    meshes.AddStuds(way.StopLine(), way.DrivingWidth());
+    return way.road->halfWidth + kFromKerb;
+}
 
-    SceneObject& mast = parent.AddChild("Mast", foot.position);
-    mast.layer = Layers::kProps;
-    mast.Add<CapsuleCollider>(0.17f, 4.f, Vec3{0, 2, 0});
+Pose FootOf(const City::Way& way) {
+    constexpr float kBeyondLine = 3.4f;
+    return way.centre.PoseAt(way.Length() + kBeyondLine, SideOf(way));
+}
+
+LightMeshes BuildLights(const std::vector<const City::Way*>& approaches) {
+    LightMeshes meshes;
+    for (const City::Way* way : approaches) {
+        std::vector<float> overhang;
+        for (const City::Lane& lane : way->lanes) overhang.push_back(lane.offset - SideOf(*way));
+        meshes.AddMast(FootOf(*way), overhang);
+        meshes.AddStuds(way->StopLine(), way->DrivingWidth());
+    }
+    return meshes;
+}
+
+/// The lamps of each colour, then the masts and heads. Each is built again when first seen, and let go once drawn:
+/// the lights of the junctions that a lesson never comes near, and the lamps of a colour not yet lit, would otherwise
+/// keep their corners in memory for the whole drive.
+std::array<MeshPtr, 4> LightMeshesOf(const std::vector<const City::Way*>& approaches) {
+    LightMeshes built = BuildLights(approaches);
+    std::array<MeshPtr, 4> meshes;
+    for (int part = 0; part < 4; ++part) {
+        MeshBuilder& builder = part < 3 ? built.lit[part] : built.body;
+        meshes[part] = Mesh::Lazy(builder.Take().ComputeBounds(), [approaches, part] {
+            LightMeshes again = BuildLights(approaches);
+            return (part < 3 ? again.lit[part] : again.body).Take();
+        });
+    }
+    return meshes;
 }
 
 }  // namespace
 
 std::array<Ref<SceneObject>, 3> BuildTrafficLightModels(SceneObject& parent,
                                                         const std::vector<const City::Way*>& approaches) {
-    LightMeshes meshes;
-    for (const City::Way* way : approaches) AddApproach(parent, meshes, *way);
+    for (const City::Way* way : approaches) {
+        SceneObject& mast = parent.AddChild("Mast", FootOf(*way).position);
+        mast.layer = Layers::kProps;
+        mast.Add<CapsuleCollider>(0.17f, 4.f, Vec3{0, 2, 0});
+    }
 
+    const std::array<MeshPtr, 4> meshes = LightMeshesOf(approaches);
     SceneObject& body = parent.AddChild("Body");
     body.layer = Layers::kProps;
-    auto& renderer = body.Add<MeshRenderer>(Mesh::DrawOnly(meshes.body.Take()));
+    auto& renderer = body.Add<MeshRenderer>(meshes[3]);
     renderer.isStatic = true;
     renderer.maxDistance = kDrawDistance;
 
@@ -102,7 +129,7 @@ std::array<Ref<SceneObject>, 3> BuildTrafficLightModels(SceneObject& parent,
     std::array<Ref<SceneObject>, 3> lamps;
     for (int index = 0; index < 3; ++index) {
         SceneObject& lamp = body.AddChild("Lamps");
-        auto& light = lamp.Add<MeshRenderer>(Mesh::DrawOnly(meshes.lit[index].Take()), glow);
+        auto& light = lamp.Add<MeshRenderer>(meshes[index], glow);
         light.castShadows = false;
         light.maxDistance = kDrawDistance;
         lamp.SetActive(index == 0);

@@ -249,7 +249,9 @@ TexturePtr Texture::FromSvgFile(std::string_view assetPath, int width, int heigh
 }
 
 void Texture::ReleaseUnusedFiles() {
-    constexpr int kLargePixels = 256 * 1024;
+    // About 180 by 180 and up: the portraits and cards of menus already left held about 5 MB through a level at
+    // 1280 by 720. Smaller icons stay, since many of them show again in every menu and cost little each.
+    constexpr int kLargePixels = 32 * 1024;
     std::erase_if(LoadedFiles(), [](const auto& entry) {
         const TexturePtr& texture = entry.second;
         return texture.use_count() == 1 && texture->uploaded && texture->width * texture->height >= kLargePixels;

@@ -28,7 +28,8 @@ public:
     static TexturePtr FromSvg(std::string document, int width = 0, int height = 0);
     /// An SVG asset such as "pictures/hud/horn.svg"; equal requests share one texture. Throws `AssetError`.
     static TexturePtr FromSvgFile(std::string_view assetPath, int width = 0, int height = 0);
-    /// Frees the large ones among those that nothing shows any more, such as the menus' backdrop during a level.
+    /// Frees all but the small ones among those that nothing shows any more, such as the menus' backdrop and the
+    /// instructors' portraits during a level. A freed one is painted again if it is asked for again.
     static void ReleaseUnusedFiles();
     /// A PNG or JPEG file from anywhere; null when `Bitmap::Decode` refuses it.
     static TexturePtr FromImageBytes(std::string_view bytes);

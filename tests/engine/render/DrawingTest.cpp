@@ -155,6 +155,44 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersWhetherStaticOrNot) {
     }
 }
 
+TEST_F(DrawingTest, KeptShadowsComeBackWhereMovingThingsCoveredThem) {
+    lighting.sunDirection = {1, -1, 0};
+    AddFloor(Material::Lit(kGrey));
+    const float sunny = Seen({3, 0, 0}).r;
+    Add(MeshBuilder().Box({0, 3, 0}, Vec3{2}), Material::Lit()).isStatic = true;
+    const float shaded = Seen({3, 0, 0}).r;
+    ASSERT_LT(shaded, sunny - 0.1f);
+    // Enough movers, over the kept shadow and beside it, to fill more than one row of what is copied aside.
+    std::vector<MeshRenderer*> movers;
+    for (int i = 0; i < 40; ++i) {
+        movers.push_back(&Add(MeshBuilder().Box({0, 3, 0}, Vec3{2.5f}), Material::Lit()));
+        movers.back()->Owner().SetPosition({(i % 8) * 3.f - 12, 0, (i / 8) * 3.f - 6});
+    }
+    Seen({3, 0, 0});
+    for (MeshRenderer* mover : movers) mover->Owner().SetPosition(mover->Owner().Position() + Vec3{0, 0, 12});
+    EXPECT_NEAR(Seen({3, 0, 0}).r, shaded, 0.01f);
+    EXPECT_NEAR(Seen({-6, 0, 0}).r, sunny, 0.01f) << "a mover's shadow stays where it was";
+    for (MeshRenderer* mover : movers) mover->SetEnabled(false);
+    EXPECT_NEAR(Seen({3, 0, 0}).r, shaded, 0.01f);
+    EXPECT_NEAR(Seen({3, 0, 12}).r, sunny, 0.01f);
+}
+
+TEST_F(DrawingTest, PicturesThatNothingShowsAreLetGoUnlessTheyAreSmall) {
+    Seen({});  // The context.
+    for (const auto& [width, letGo] : {std::pair{256, true}, {192, true}, {96, false}}) {
+        SCOPED_TRACE(width);
+        TexturePtr texture = Texture::FromSvgFile("pictures/hud/pause.svg", width);
+        texture->GlName();
+        const std::weak_ptr<Texture> file = texture;
+        Texture::ReleaseUnusedFiles();
+        EXPECT_FALSE(file.expired()) << "shown";
+        texture.reset();
+        Texture::ReleaseUnusedFiles();
+        EXPECT_EQ(file.expired(), letGo);
+        EXPECT_EQ(Texture::FromSvgFile("pictures/hud/pause.svg", width)->Width(), width) << "painted again";
+    }
+}
+
 TEST_F(DrawingTest, MarkingsWinOverTheRoadFarAwayButNotOverWhatStandsOnIt) {
     camera.nearClip = 0.1f;
     camera.Owner().SetPose({{0, 2, -100}, {}});

@@ -12,17 +12,19 @@ bool IsSoftware() {
     return isSoftware;
 }
 
-bool StoreMultisampledTexture(int samples, int width, int height) {
-    // Looked up rather than linked, so that the game still starts where the library stops at 3.0.
-    static const auto store = [] {
+void* Function31(const char* name) {
+    static const bool has31 = [] {
         GLint major = 0, minor = 0;
         glGetIntegerv(GL_MAJOR_VERSION, &major);
         glGetIntegerv(GL_MINOR_VERSION, &minor);
-        const bool has = major > 3 || (major == 3 && minor >= 1);
-        return has ? reinterpret_cast<PFNGLTEXSTORAGE2DMULTISAMPLEPROC>(
-                         SDL_GL_GetProcAddress("glTexStorage2DMultisample"))
-                   : nullptr;
+        return major > 3 || (major == 3 && minor >= 1);
     }();
+    return has31 ? SDL_GL_GetProcAddress(name) : nullptr;
+}
+
+bool StoreMultisampledTexture(int samples, int width, int height) {
+    static const auto store =
+        reinterpret_cast<PFNGLTEXSTORAGE2DMULTISAMPLEPROC>(Function31("glTexStorage2DMultisample"));
     if (!store) return false;
     store(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
     return true;

@@ -1,6 +1,6 @@
 #include "engine/render/gl/GpuMesh.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <array>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <utility>
 
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/GlDriver.h"
@@ -84,11 +85,62 @@ std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
     return packed;
 }
 
-void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex),
-                          reinterpret_cast<void*>(offset));
+/// Where each attribute lies in a `PackedVertex`, by its location.
+struct Attribute {
+    int count;
+    GLenum type;
+    std::size_t offset;
+};
+constexpr std::array kAttributes{Attribute{3, GL_FLOAT, offsetof(PackedVertex, position)},
+                                 Attribute{4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, normal)},
+                                 Attribute{2, GL_FLOAT, offsetof(PackedVertex, uv)},
+                                 Attribute{4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
+                                 Attribute{4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glowAndGloss)}};
+
+/// Reads the attributes from the bound array buffer.
+void PointAttributes() {
+    for (GLuint location = 0; location < kAttributes.size(); ++location) {
+        const Attribute& a = kAttributes[location];
+        glVertexAttribPointer(location, a.count, a.type, a.type != GL_FLOAT, sizeof(PackedVertex),
+                              reinterpret_cast<void*>(a.offset));
+    }
 }
+
+/// All meshes share one vertex array, since their vertices have one layout: a driver keeps a few kilobytes for each
+/// vertex array, about 2 MB for the meshes of a level. Where the driver can bind a buffer to a layout (3.1), a mesh
+/// only binds its buffers; before that it points the attributes at them again.
+struct SharedVertexArray {
+    GLuint name = 0;
+    PFNGLBINDVERTEXBUFFERPROC bindVertexBuffer = nullptr;
+
+    static const SharedVertexArray& Get() {
+        // Never destroyed: the context may be gone by the time that statics are.
+        static const auto& shared = *new SharedVertexArray;
+        return shared;
+    }
+
+private:
+    SharedVertexArray() {
+        glGenVertexArrays(1, &name);
+        glBindVertexArray(name);
+        const auto format = reinterpret_cast<PFNGLVERTEXATTRIBFORMATPROC>(GlDriver::Function31("glVertexAttribFormat"));
+        const auto binding =
+            reinterpret_cast<PFNGLVERTEXATTRIBBINDINGPROC>(GlDriver::Function31("glVertexAttribBinding"));
+        bindVertexBuffer = reinterpret_cast<PFNGLBINDVERTEXBUFFERPROC>(GlDriver::Function31("glBindVertexBuffer"));
+        if (!format || !binding) bindVertexBuffer = nullptr;
+        for (GLuint location = 0; location < kAttributes.size(); ++location) {
+            glEnableVertexAttribArray(location);
+            if (!bindVertexBuffer) continue;
+            const Attribute& a = kAttributes[location];
+            format(location, a.count, a.type, a.type != GL_FLOAT, static_cast<GLuint>(a.offset));
+            binding(location, 0);
+        }
+    }
+};
+
+/// The mesh whose buffers the shared vertex array holds. Like the vertex array, this follows the driver, which outlives
+/// a launch.
+const GpuMesh* bound = nullptr;
 
 /// Orders the triangles of a mesh into compact pieces.
 struct Splitter {
@@ -262,23 +314,25 @@ GpuMesh::Layout GpuMesh::Arrange(const MeshData& data, bool changesOften, const 
 }
 
 GpuMesh::GpuMesh() {
-    glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
-    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, normal));
-    DescribeAttribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
-    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
-    DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glowAndGloss));
 }
 
 GpuMesh::~GpuMesh() {
-    glDeleteVertexArrays(1, &vertexArray);
+    // Another mesh may come to lie at the same address, with buffers of its own.
+    if (bound == this) bound = nullptr;
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
+}
+
+void GpuMesh::Bind() const {
+    const SharedVertexArray& shared = SharedVertexArray::Get();
+    glBindVertexArray(shared.name);
+    if (std::exchange(bound, this) == this) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    if (shared.bindVertexBuffer) return shared.bindVertexBuffer(0, vertexBuffer, 0, sizeof(PackedVertex));
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    PointAttributes();
 }
 
 void GpuMesh::Upload(const MeshData& data, bool changesOften, const Mesh::OrderFreedom& inAnyOrder) {
@@ -292,7 +346,7 @@ void GpuMesh::Store(const MeshData& data, Layout layout, bool changesOften) {
 
     const GLenum usage = changesOften ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     const std::vector<PackedVertex> vertices = Pack(data.vertices);
-    glBindVertexArray(vertexArray);
+    Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
     // Most meshes have fewer corners than 16 bits can number, and then their indices take half the memory.
@@ -306,7 +360,7 @@ void GpuMesh::Store(const MeshData& data, Layout layout, bool changesOften) {
 }
 
 void GpuMesh::Draw(int firstIndex, int indexCount) const {
-    glBindVertexArray(vertexArray);
+    Bind();
     const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, indexCount, shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstIndex * indexSize));

@@ -64,8 +64,9 @@ public:
 
 private:
     void Store(const MeshData& data, Layout layout, bool changesOften);
+    /// Binds the vertex array that all meshes share, holding this mesh's buffers.
+    void Bind() const;
 
-    unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     bool shortIndices = false;  ///< Whether the index buffer holds 16-bit numbers rather than 32-bit ones.

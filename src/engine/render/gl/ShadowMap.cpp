@@ -36,20 +36,19 @@ void Mix(std::size_t& hash, const T& value) {
 
 }  // namespace
 
-ShadowMap::ShadowMap() : still(CreateLayer()), combined(CreateLayer()) {}
+ShadowMap::ShadowMap() : map(CreateLayer(kSide)) {}
 
 ShadowMap::~ShadowMap() {
-    for (const Layer& layer : {still, combined}) {
-        glDeleteFramebuffers(1, &layer.framebuffer);
-        glDeleteTextures(1, &layer.texture);
-    }
+    DeleteLayer(map);
+    DeleteLayer(saved);
 }
 
-ShadowMap::Layer ShadowMap::CreateLayer() {
+ShadowMap::Layer ShadowMap::CreateLayer(int height) {
     Layer layer;
+    layer.height = height;
     glGenTextures(1, &layer.texture);
     glBindTexture(GL_TEXTURE_2D, layer.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -59,6 +58,11 @@ ShadowMap::Layer ShadowMap::CreateLayer() {
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.texture, 0);
     return layer;
+}
+
+void ShadowMap::DeleteLayer(const Layer& layer) {
+    glDeleteFramebuffers(1, &layer.framebuffer);
+    glDeleteTextures(1, &layer.texture);
 }
 
 Mat4 ShadowMap::WorldToTexture() const { return Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * worldToClip; }
@@ -157,11 +161,44 @@ void ShadowMap::Draw(const View& view, const std::vector<Caster>& casters) const
 }
 
 void ShadowMap::RestoreStill() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, saved.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
+    for (const auto& [low, high, at] : patches) {
+        const glm::ivec2 end = at + high - low;
+        glBlitFramebuffer(at.x, at.y, end.x, end.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+void ShadowMap::SaveStill(const std::vector<Caster>& moving) {
     constexpr float kMargin = 8;  // Texels.
-    for (const Bounds& patch : overdrawn) {
+    patches.clear();
+    // Shelf by shelf, each as high as its highest patch.
+    glm::ivec2 cursor{0};
+    int shelfHeight = 0;
+    for (const Caster& caster : moving) {
+        const Bounds patch = caster.bounds.Transformed(WorldToTexture());
         const glm::ivec2 low(glm::clamp(Vec2(patch.min) * float{kSide} - kMargin, 0.f, float{kSide}));
         const glm::ivec2 high(glm::clamp(Vec2(patch.max) * float{kSide} + kMargin, 0.f, float{kSide}));
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        const glm::ivec2 size = high - low;
+        if (size.x <= 0 || size.y <= 0) continue;
+        if (cursor.x + size.x > kSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+        patches.push_back({low, high, cursor});
+        cursor.x += size.x;
+        shelfHeight = std::max(shelfHeight, size.y);
+    }
+    // Rounded up, so that the layer isn't made again for every few texels that the moving things spread by; made
+    // smaller once they need much less, as after a showroom whose car covered most of its small map.
+    constexpr int kRows = 128;
+    const int needed = (cursor.y + shelfHeight + kRows - 1) / kRows * kRows;
+    if (needed > saved.height || (needed > 0 && needed * 4 < saved.height)) {
+        DeleteLayer(saved);
+        saved = CreateLayer(needed);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, map.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, saved.framebuffer);
+    for (const auto& [low, high, at] : patches) {
+        const glm::ivec2 end = at + high - low;
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, at.x, at.y, end.x, end.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
 }
 
@@ -181,19 +218,19 @@ void ShadowMap::Update(const View& view) {
     glViewport(0, 0, kSide, kSide);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, still.framebuffer);
     if (const std::size_t fingerprint = Fingerprint(view, fixed); fingerprint != stillFingerprint) {
         stillFingerprint = fingerprint;
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
         Draw(view, fixed);
-        overdrawn = {Bounds{Vec3{0}, Vec3{1}}};
+    } else {
+        RestoreStill();
     }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, combined.framebuffer);
-    RestoreStill();
+    // Box by box: moving things spread over the map, and the box around them all would cover most of it. A second
+    // layer of the kept shadows alone, copied back where moving things were, would cost as much memory as the map.
+    SaveStill(moving);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     Draw(view, moving);
-    // Box by box: moving things spread over the map, and the box around them all would cover most of it.
-    overdrawn.clear();
-    for (const Caster& caster : moving) overdrawn.push_back(caster.bounds.Transformed(WorldToTexture()));
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

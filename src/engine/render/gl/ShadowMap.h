@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/ext/vector_int2.hpp>
 #include <vector>
 
 #include "engine/render/gl/GpuMesh.h"
@@ -9,7 +10,8 @@
 namespace tarnhill {
 
 /// The sun's shadows near the camera. Those of static renderers are kept until the camera has moved on, so most
-/// frames draw only what moves.
+/// frames draw only what moves: before moving things are drawn over the kept shadows, the patches that they will
+/// cover are copied aside, and the next frame copies them back.
 class ShadowMap {
 public:
     ShadowMap();
@@ -20,7 +22,7 @@ public:
     /// Changes the framebuffer and viewport.
     void Update(const View& view);
 
-    unsigned DepthTexture() const { return combined.texture; }
+    unsigned DepthTexture() const { return map.texture; }
     /// To texture coordinates and depth, each from 0 to 1.
     Mat4 WorldToTexture() const;
     /// In metres.
@@ -32,21 +34,30 @@ private:
     struct Layer {
         unsigned texture = 0;
         unsigned framebuffer = 0;
+        int height = 0;  ///< Texels; every layer is as wide as the map.
+    };
+    /// A rectangle of the map's texels, kept at `at` in `saved`.
+    struct Patch {
+        glm::ivec2 low, high, at;
     };
     using Caster = View::Seen;
 
-    static Layer CreateLayer();
+    static Layer CreateLayer(int height);
+    static void DeleteLayer(const Layer& layer);
     void Place(const View& view, const Bounds& allCasters);
     std::size_t Fingerprint(const View& view, const std::vector<Caster>& casters) const;
     void Draw(const View& view, const std::vector<Caster>& casters) const;
 
-    /// Copies the kept shadows over those that moving things left last time.
+    /// Copies the kept shadows back over those that moving things left last time.
     void RestoreStill() const;
+    /// Copies aside the kept shadows where `moving` is about to be drawn.
+    void SaveStill(const std::vector<Caster>& moving);
 
-    Layer still;
-    Layer combined;
+    Layer map;
+    /// The patches of kept shadows that moving things cover, packed in rows; it grows as they need.
+    Layer saved;
+    std::vector<Patch> patches;
     std::size_t stillFingerprint = 0;
-    std::vector<Bounds> overdrawn;  ///< Where `combined` differs from `still`, in texture coordinates.
     Vec3 center;
     float radius = 0;
     Mat4 worldToClip{1};
