@@ -124,7 +124,7 @@ TEST_F(CitySceneTest, EveryMeshCanBeBuiltAndLiesWithinItsBounds) {
     }
 }
 
-TEST_F(CitySceneTest, TheTownsGroundHasNoHolesButUnderBuildingsAndNoGrassUnderStraightRoads) {
+TEST_F(CitySceneTest, TheTownsGroundHasNoHolesAndNoGrassUnderStraightRoads) {
     // The faces of the ground as drawn close by, in 4 m squares.
     struct Face {
         std::array<Vec2, 3> corners;
@@ -174,10 +174,7 @@ TEST_F(CitySceneTest, TheTownsGroundHasNoHolesButUnderBuildingsAndNoGrassUnderSt
     for (float x = limits.min.x + 0.5f; x < limits.max.x; x += 1.7f) {
         if (x > network.river.west - 1 && x < network.river.east + 1) continue;
         for (float z = limits.min.y + 0.5f; z < limits.max.y; z += 1.7f) {
-            // A building's walls hide the ground that they stand on, which is left out.
-            const bool isInBuilding =
-                !Physics::OverlapBox({{x, 0.5f, z}, {}}, Vec3{0.01f}, MaskOf(Layers::kBuildings)).empty();
-            ASSERT_TRUE(isInBuilding || isCovered({x, z}, false)) << "a hole at " << x << ", " << z;
+            ASSERT_TRUE(isCovered({x, z}, false)) << "a hole at " << x << ", " << z;
         }
     }
     int straightRoads = 0;

@@ -31,7 +31,6 @@ Vec3 OnGround(const AssetField& field) { return {field.Vector2().x, 0, field.Vec
 
 /// A bed of grass in the paving.
 void AddLawn(Scenery& scenery, const Pose& middle, Vec2 size) {
-    scenery.CoverPlane(middle, size);
     scenery.Lay(middle, size, [size](MeshBuilder& mesh, Detail detail) {
         if (detail == Detail::Near) mesh.Slot(kPaving).Paint(Colours::kKerb).Panel({}, size + 0.5f, kUp);
         mesh.Slot(kCoating).Paint(Colours::kGrass).Panel({}, size, kUp);

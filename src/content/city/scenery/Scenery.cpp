@@ -1,8 +1,6 @@
 #include "content/city/scenery/Scenery.h"
 
-#include <algorithm>
 #include <numeric>
-#include <utility>
 
 #include "content/city/Lettering.h"
 #include "content/city/Signs.h"
@@ -93,64 +91,6 @@ Bounds BoundsOf(const Pose& base, Vec3 size) {
     return Bounds::FromCenter({0, size.y / 2, 0}, size).Transformed(Compose(base.position, base.rotation));
 }
 
-/// What `covers` leave of `area`, in rectangles that are as large as the breaks between them allow. An area that
-/// nothing covers is drawn just as before, as a whole.
-std::vector<Rect> Uncovered(const Rect& area, const std::vector<Rect>& covers) {
-    // Breaks closer than this are one: the plane reaches further than that under the edges of each cover.
-    constexpr float kSliver = 0.01f;
-    std::vector<const Rect*> over;
-    for (const Rect& cover : covers) {
-        if (cover.Overlaps(area)) over.push_back(&cover);
-    }
-    if (over.empty()) return {area};
-
-    // The covers' edges divide the area into a grid of cells, each open or covered all over.
-    std::vector<float> xs{area.min.x, area.max.x}, zs{area.min.y, area.max.y};
-    for (const Rect* cover : over) {
-        for (float x : {cover->min.x, cover->max.x}) {
-            if (x > area.min.x + kSliver && x < area.max.x - kSliver) xs.push_back(x);
-        }
-        for (float z : {cover->min.y, cover->max.y}) {
-            if (z > area.min.y + kSliver && z < area.max.y - kSliver) zs.push_back(z);
-        }
-    }
-    for (std::vector<float>* lines : {&xs, &zs}) {
-        std::ranges::sort(*lines);
-        const auto [end, last] = std::ranges::unique(*lines, [](float a, float b) { return b - a < kSliver; });
-        lines->erase(end, last);
-    }
-    const std::size_t columns = xs.size() - 1, rows = zs.size() - 1;
-    std::vector<char> isOpen(columns * rows);
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t column = 0; column < columns; ++column) {
-            const Vec2 middle{(xs[column] + xs[column + 1]) / 2, (zs[row] + zs[row + 1]) / 2};
-            isOpen[row * columns + column] =
-                std::ranges::none_of(over, [&](const Rect* cover) { return cover->Contains(middle); });
-        }
-    }
-
-    // From each open cell not yet taken, as far along x as it stays open, then as far along z as the whole run does.
-    std::vector<Rect> parts;
-    const auto take = [&](std::size_t column, std::size_t row) {
-        return std::exchange(isOpen[row * columns + column], 0) != 0;
-    };
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t column = 0; column < columns; ++column) {
-            if (!take(column, row)) continue;
-            std::size_t end = column + 1, top = row + 1;
-            while (end < columns && take(end, row)) ++end;
-            while (top < rows && std::all_of(isOpen.begin() + std::ptrdiff_t(top * columns + column),
-                                             isOpen.begin() + std::ptrdiff_t(top * columns + end),
-                                             [](char open) { return open != 0; })) {
-                for (std::size_t x = column; x < end; ++x) take(x, top);
-                ++top;
-            }
-            parts.push_back({{xs[column], zs[row]}, {xs[end], zs[top]}});
-        }
-    }
-    return parts;
-}
-
 Model Posed(const Pose& base, Model model) {
     return [base, model = std::move(model)](MeshBuilder& mesh, Detail detail) {
         mesh.Push(base.position, base.rotation);
@@ -189,30 +129,6 @@ void Scenery::Lay(const Pose& base, Vec2 size, Model model) {
     AddSurface(BoundsOf(base, {size.x, 0.5f, size.y}), Posed(base, std::move(model)));
 }
 
-void Scenery::AddPlane(const Rect& area, PlaneModel model) {
-    const Bounds bounds{{area.min.x, 0, area.min.y}, {area.max.x, 0, area.max.y}};
-    AddSurface(bounds, [area, covers = planeCovers, model = std::move(model)](MeshBuilder& mesh, Detail) {
-        model(mesh, Uncovered(area, *covers));
-    });
-}
-
-void Scenery::CoverPlane(const Pose& middle, Vec2 size) {
-    // Within this of the level, a point lies on it; within this of an axis, a direction runs along it.
-    constexpr float kLevel = 0.01f, kAlong = 1e-4f;
-    // How far the plane reaches under the cover's edges. Where two covers meet, their triangles' corners needn't
-    // match, and the rasteriser can leave a line of samples between them that neither covers; the plane shows there,
-    // as it always did, rather than whatever the picture held before.
-    constexpr float kUnder = 0.2f;
-    size -= 2 * kUnder;
-    if (size.x <= 0 || size.y <= 0) return;
-    const Vec3 across = middle.rotation * kRight, along = middle.rotation * kForward;
-    if (std::abs(middle.position.y) > kLevel || std::abs(across.y) > kAlong || std::abs(along.y) > kAlong) return;
-    if (std::abs(across.z) > kAlong && std::abs(across.x) > kAlong) return;
-    const Vec2 half = (std::abs(across.x) > std::abs(across.z) ? size : Vec2{size.y, size.x}) / 2.f;
-    const Vec2 centre{middle.position.x, middle.position.z};
-    planeCovers->push_back({centre - half, centre + half});
-}
-
 void Scenery::AddFloor(const MeshData& triangles) {
     const auto first = std::uint32_t(floor->vertices.size());
     for (const Vertex& vertex : triangles.vertices) floor->vertices.push_back(vertex.position);
@@ -225,7 +141,6 @@ void Scenery::AddSolid(const Pose& base, Vec3 size) { solids.push_back({base, si
 
 void Scenery::PlaceBuilding(const Pose& base, Vec3 walls, Vec3 size, Model model) {
     solids.push_back({base, walls, Layers::kBuildings});
-    CoverPlane(base, {walls.x, walls.z});
     occluders.push_back({base.position, walls, Heading(base.rotation * kForward)});
     const auto enclosures = std::make_shared<std::vector<Solid>>();
     buildings.push_back({solids.back(), enclosures});

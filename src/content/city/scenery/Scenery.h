@@ -53,16 +53,6 @@ public:
     /// Like `Place`, for the ground.
     void Lay(const Pose& base, Vec2 size, Model model);
 
-    /// Draws a part of the level plane from the rectangles that it is given.
-    using PlaneModel = std::function<void(MeshBuilder&, const std::vector<Rect>& parts)>;
-    /// A rectangle of the level plane, in x and z. Its parts are the whole of it but for where something covers it
-    /// (`CoverPlane`), in as few rectangles as that leaves. It casts no shadow.
-    void AddPlane(const Rect& area, PlaneModel model);
-    /// Something that lies or stands on the level plane and hides it from every view above it, at every detail, as a
-    /// yard's paving, a raised pavement or a building's walls do. The plane is left out under it, but for a strip
-    /// under its edges, so that no seam shows where they meet. Only a rectangle that lies along x and z counts.
-    void CoverPlane(const Pose& middle, Vec2 size);
-
     /// Something to drive on, above or below the level of the town. Only the triangles' corners matter.
     void AddFloor(const MeshData& triangles);
     /// A building whose walls and roof close the box `walls` that stands on `base`, drawn like `Place`. The box is
@@ -118,8 +108,6 @@ private:
     std::vector<Solid> solids;
     std::vector<Solid> posts;
     std::vector<Building> buildings;
-    /// In x and z. The planes' models read them once the planning has ended.
-    std::shared_ptr<std::vector<Rect>> planeCovers = std::make_shared<std::vector<Rect>>();
     std::vector<Occluders::Box> occluders;
     std::vector<Signpost> signs;
 };

@@ -21,13 +21,11 @@ Pose Behind(Plan& plan, const Place& site, Vec2 size, float gap) {
 }
 
 void Pave(Scenery& scenery, const Pose& pose, Vec2 size, Color colour, Slot slot = kAsphalt) {
-    scenery.CoverPlane(pose, size);
     scenery.Lay(pose, size, [=](MeshBuilder& mesh, Detail) { mesh.Slot(slot).Paint(colour).Panel({}, size, kUp); });
 }
 
 /// Large slabs of slightly different shades, so that an empty yard isn't featureless.
 void PaveYard(Scenery& scenery, const Place& site, Color colour) {
-    scenery.CoverPlane(site.pose, site.size);
     scenery.Lay(site.pose, site.size, [size = site.size, colour](MeshBuilder& mesh, Detail) {
         const int columns = std::max(1, int(size.x / 10)), rows = std::max(1, int(size.y / 10));
         const Vec2 slab = size / Vec2{columns, rows};

@@ -21,23 +21,6 @@ bool IsRaised(const Stretch& stretch) {
     return std::ranges::any_of(stretch.Stations(), [&](float at) { return stretch.line->PointAt(at).y > 0.001f; });
 }
 
-/// Tells the scenery that the band from `left` to `right` of a straight stretch on the level plane hides the plane. Its
-/// pieces join without a gap, so the whole stretch is one cover.
-void CoverPlaneAlong(Scenery& scenery, const Stretch& stretch, float left, float right) {
-    if (stretch.line->Points().size() != 2 || IsRaised(stretch)) return;
-    scenery.CoverPlane(stretch.line->PoseAt((stretch.from + stretch.to) / 2, (left + right) / 2),
-                       {right - left, stretch.Length()});
-}
-
-/// Where a pavement along all of `part` hides the level plane. It is open at the ends where it stops short of a gap,
-/// and one can see a long way under its raised edge there, low as it is.
-void CoverPlaneUnderPavement(Scenery& scenery, const Stretch& part, float kerb) {
-    constexpr float kSeenUnderEnd = 8;
-    const float from = part.from > 0 ? part.from + kSeenUnderEnd : part.from;
-    const float to = part.to < part.line->Length() ? part.to - kSeenUnderEnd : part.to;
-    if (from < to) CoverPlaneAlong(scenery, part.Part(from, to), kerb, kerb + kPavementWidth);
-}
-
 /// A pavement to the right of a kerb that lies `kerb` metres right of the stretch. Its back slopes down too.
 void AddPavement(Scenery& scenery, const Stretch& stretch, float kerb) {
     const float back = kerb + kPavementWidth;
@@ -176,7 +159,6 @@ void AddCarriageway(Plan& plan, const Road& road) {
         if (place.kind == PlaceKind::OpeningBridge && place.way == &way) gaps.push_back({place.distance, place.size.y});
     }
     for (const Stretch& part : Stretch(way.centre).Around(gaps)) {
-        CoverPlaneAlong(plan.scenery, part, -road.halfWidth, road.halfWidth);
         for (const Stretch& piece : part.Divided(kPieceLength)) {
             const Model surface = [piece, &road](MeshBuilder& mesh, Detail detail) {
                 DrawAsphalt(mesh, detail, road, piece);
@@ -196,7 +178,6 @@ void AddRoad(Plan& plan, const Road& road) {
     const bool isRural = IsRural(plan, road);
     for (const Way& way : road.ways) {
         for (const Stretch& part : Stretch(way.centre).Around(plan.PavementGaps(way))) {
-            if (road.hasPavements) CoverPlaneUnderPavement(plan.scenery, part, road.halfWidth);
             for (const Stretch& piece : part.Divided(road.hasPavements ? kPieceLength : kPieceLength / 2)) {
                 if (road.hasPavements) {
                     AddPavement(plan.scenery, piece, road.halfWidth);

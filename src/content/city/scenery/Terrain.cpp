@@ -153,33 +153,13 @@ void AddTownCell(Scenery& scenery, const GridRoads& roads, Vec3 min, Vec3 max) {
     const Vec3 from = min + Vec3{roads.SetbackAlong(min, northWest), 0, roads.SetbackAlong(min, southEast)};
     const Vec3 to = max - Vec3{roads.SetbackAlong(southEast, max), 0, roads.SetbackAlong(northWest, max)};
     if (from.x >= to.x || from.z >= to.z) return;
-    const Rect area{{from.x, from.z}, {to.x, to.z}};
-    scenery.AddPlane(area, [=](MeshBuilder& mesh, const std::vector<Rect>& parts) {
-        // The colours of the corners, shaded across the two triangles that the whole would be drawn as, so that the
-        // parts show what the whole would have shown.
-        const std::array<Color, 4> colours{GroundColour(district, from), GroundColour(district, {from.x, 0, to.z}),
-                                           GroundColour(district, to), GroundColour(district, {to.x, 0, from.z})};
-        const auto colourAt = [&](Vec2 point) {
-            const Vec2 t = (point - area.min) / area.Size();
-            // Barycentric weights in the triangle of corners 0, 1 and 2, or in that of 0, 2 and 3.
-            const std::array<float, 4> weights =
-                t.y >= t.x ? std::array{1 - t.y, t.y - t.x, t.x, 0.f} : std::array{1 - t.x, 0.f, t.y, t.x - t.y};
-            Color colour{0, 0, 0, 0};
-            for (std::size_t i = 0; i < 4; ++i) {
-                colour = {colour.r + colours[i].r * weights[i], colour.g + colours[i].g * weights[i],
-                          colour.b + colours[i].b * weights[i], colour.a + colours[i].a * weights[i]};
-            }
-            return colour;
-        };
-        mesh.Slot(kTerrain);
-        for (const Rect& part : parts) {
-            const auto first = std::uint32_t(mesh.Data().vertices.size());
-            for (Vec2 corner : {part.min, Vec2{part.min.x, part.max.y}, part.max, Vec2{part.max.x, part.min.y}}) {
-                mesh.Paint(colourAt(corner)).AddVertex({corner.x, 0, corner.y}, kUp);
-            }
-            mesh.AddTriangle(first, first + 1, first + 2);
-            mesh.AddTriangle(first, first + 2, first + 3);
+    scenery.AddSurface({from, to}, [=](MeshBuilder& mesh, Detail) {
+        const auto first = std::uint32_t(mesh.Slot(kTerrain).Data().vertices.size());
+        for (Vec3 corner : {from, Vec3{from.x, 0, to.z}, to, Vec3{to.x, 0, from.z}}) {
+            mesh.Paint(GroundColour(district, corner)).AddVertex(corner, kUp);
         }
+        mesh.AddTriangle(first, first + 1, first + 2);
+        mesh.AddTriangle(first, first + 2, first + 3);
     });
 }
 
