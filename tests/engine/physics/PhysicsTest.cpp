@@ -149,6 +149,20 @@ TEST_F(PhysicsTest, SleepingBodyFallsWhenItsSupportIsMovedAway) {
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, StaticCollidersMeetBodiesThatEnterAfterThemOrRestUnderThem) {
+    // Taken in by a query before any body is in the world, as a level's town is by its first ray.
+    At("Wall", {0, 0, 4}).Add<BoxCollider>(Vec3{4, 4, 0.2f});
+    EXPECT_FALSE(Physics::Raycast({{0, 10, 0}, -kUp}));
+    Rigidbody& crate = Crate("Crate", {}, {0, 0, 5});
+    Witness& resting = Crate("Resting", {20, 0, 0}).Owner().Add<Witness>();
+    RunFor(2);
+    // Where a body already stands still, so that no later step looks for what overlaps it.
+    At("Pillar", {20.5f, 0, 0}).Add<BoxCollider>();
+    Step(2);
+    EXPECT_LT(crate.Position().z, 4);
+    EXPECT_EQ(resting.heard, Lines{"hit Pillar of Pillar"});
+}
+
 TEST_F(PhysicsTest, CratesBeyondThePooledContactsLandToo) {
     // More resting contacts than the physics keeps ready-made, so that the later ones come from the heap.
     constexpr int kSide = 18;

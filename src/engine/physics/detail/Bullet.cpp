@@ -34,9 +34,15 @@ void BulletWorld::AddStatic(btCollisionObject& object) {
     object.forceActivationState(ISLAND_SLEEPING);
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    // A new proxy looks for what it overlaps at once, but with no body in the world all that it can find are static
+    // objects, whose pairs the filter turns down: a third of the time that the town's thousands of colliders take to
+    // enter as a level starts. The count of pairs found, which the search also keeps, decides how many pairs the
+    // next step checks for parting; that step checks all of them either way, since each of its pairs is counted too.
+    broadphase.m_deferedcollide = dynamics.getNumCollisionObjects() == 0;
     object.setBroadphaseHandle(broadphase.createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
                                                       btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter,
                                                       &dispatcher));
+    broadphase.m_deferedcollide = false;
 }
 
 void BulletWorld::MoveStatic(btCollisionObject& object, const Pose& pose) {
