@@ -4,9 +4,8 @@
 uniform sampler2D picture;
 uniform vec3 fog;       // The haze's colour, or black for added light.
 uniform vec2 fogRange;  // Scale and offset that take depth to 0..1; zero for a material without haze.
-#ifdef BLENDED
-uniform float covers;  // 1 for an alpha blend, 0 for added light.
-#endif
+uniform float covers;   // 1 for an alpha blend, 0 for added light.
+uniform float blended;  // 1 where alpha counts, 0 for an opaque surface.
 
 out vec4 pixel;
 
@@ -112,9 +111,7 @@ void main() {
 #endif
 
     float haze = clamp(depth * fogRange.x + fogRange.y, 0.0, 1.0);
-#ifdef BLENDED
-    pixel = vec4(mix(surface.rgb, fog * texel.a, haze), texel.a * covers) * surface.a;
-#else
-    pixel = vec4(mix(surface.rgb, fog, haze), 1.0);
-#endif
+    // With `blended` 0 this is exactly the opaque colour, at full alpha.
+    float alpha = mix(1.0, texel.a, blended);
+    pixel = vec4(mix(surface.rgb, fog * alpha, haze), alpha * covers) * mix(1.0, surface.a, blended);
 }

@@ -4,10 +4,9 @@
 //   SHADOWED      reads the shadow map        LIGHTS             spot or point lights, for each pixel
 //   SHINY         reflections for each pixel  WEATHERED, SNOWY   wet, and snowy too
 //   BILLBOARD     halos that face the camera, where `billboard` is 1
-//   BLENDED       alpha counts, or light is added
 // Unlit surfaces are drawn by the plain lit variants with `lit` 0, and halos by the plain textured one.
-// Blending is a variant, although each costs another compiled program: as a uniform, the work that it switched off
-// was about a twelfth of what an opaque pixel costs, and few of the combinations above are ever blended.
+// Blending is a uniform rather than a variant: it costs opaque pixels a few multiplications, where a variant would cost
+// another compiled program for each combination above, about a megabyte each in a software renderer.
 
 #include "atmosphere.glsl"
 

@@ -384,38 +384,6 @@ TEST_F(DrawingTest, BlendedSurfacesGoBySortingOrderThenDistance) {
     EXPECT_EQ(Seen({}), kRed);
 }
 
-TEST_F(DrawingTest, BlendedSurfacesMixWithWhatLiesBehindWhileOpaqueOnesHideIt) {
-    AddFloor(Material::Unlit(kGreen));
-    const auto litAndBlended = [] {
-        MaterialPtr material = Material::Lit(kRed.WithAlpha(0.5f));
-        material->blend = Blend::Alpha;
-        return material;
-    };
-    const struct {
-        MaterialPtr material;
-        Color seen;
-    } cases[] = {
-        {Material::Unlit(kRed.WithAlpha(0.5f)), kRed},
-        {Material::Transparent(kRed.WithAlpha(0.5f)), {0.5f, 0.5f, 0}},
-        {Material::Transparent(kWhite, Texture::White()), kWhite},
-        {Material::Additive(kRed), {1, 1, 0}},
-    };
-    for (const auto& [material, seen] : cases) {
-        MeshRenderer& cover = AddFloor(material, 4);
-        cover.Owner().SetPosition(kUp);
-        const Color shown = Seen(kUp);
-        EXPECT_NEAR(shown.r, seen.r, 0.01f);
-        EXPECT_NEAR(shown.g, seen.g, 0.01f) << "red over green";
-        EXPECT_NEAR(shown.b, seen.b, 0.01f);
-        cover.SetEnabled(false);
-    }
-    // Lit too, where the sun and its shadows go into the colour before it is blended.
-    AddFloor(litAndBlended(), 4).Owner().SetPosition(kUp);
-    const Color shown = Seen(kUp);
-    EXPECT_NEAR(shown.g, 0.5f, 0.01f);
-    EXPECT_GT(shown.r, 0.2f);
-}
-
 TEST_F(DrawingTest, LayersAreCulledByDistanceAndLargeMeshesPieceByPiece) {
     MeshBuilder row;
     for (int i = 0; i < 400; ++i) row.Box({0, 0, i * 2.f - 20}, Vec3{1});

@@ -21,10 +21,9 @@ enum Feature : unsigned {
     kWeathered = 1 << 6,
     kLamps = 1 << 7,
     kSnowy = 1 << 8,
-    kBlended = 1 << 9,
 };
 constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED",  "CUTOUT", "BILLBOARD", "SHADOWED",
-                                         "SHINY", "WEATHERED", "LIGHTS", "SNOWY",     "BLENDED"};
+                                         "SHINY", "WEATHERED", "LIGHTS", "SNOWY"};
 constexpr unsigned kLampCountShift = std::size(kFeatureNames);
 
 /// Whether the program of `features` lights by the uniform `lit`; the others always light.
@@ -37,7 +36,7 @@ bool SwitchesLight(unsigned features) { return !(features & (kShadowed | kShiny 
 /// switched off. Pixels are never given work to switch off: a software rasteriser does it all the same.
 unsigned ProgramOf(unsigned variant) {
     unsigned features = (variant & ((1u << kLampCountShift) - 1)) | kLit;
-    if ((features & ~(kBillboard | kBlended)) == (kLit | kTextured)) features |= kBillboard;
+    if ((features & ~kBillboard) == (kLit | kTextured)) features |= kBillboard;
     return features;
 }
 
@@ -167,9 +166,6 @@ unsigned SurfacePainter::VariantFor(const Material& material, const Bounds& boun
     unsigned variant = 0;
     if (material.texture) variant |= material.blend == Blend::Cutout ? kTextured | kCutout : kTextured;
     if (material.billboard) variant |= kBillboard;
-    // Opaque pixels, the great majority, then pay nothing for what blending does to the colour: in the ground's
-    // program that was about a twelfth of a pixel's work.
-    if (material.IsBlended()) variant |= kBlended;
     if (!material.lit) return variant;
 
     variant |= kLit;
@@ -247,8 +243,9 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     const bool hazes = material.fog && lighting.fog;
     program.Set("fogRange",
                 hazes ? Vec2{1, -lighting.fogStart} / std::max(view.reach - lighting.fogStart, 1.f) : Vec2{0});
+    program.Set("covers", adds ? 0.f : 1.f);
+    program.Set("blended", material.IsBlended() ? 1.f : 0.f);
     const unsigned features = ProgramOf(variant);
-    if (features & kBlended) program.Set("covers", adds ? 0.f : 1.f);
     if (SwitchesLight(features)) program.Set("lit", material.lit ? 1.f : 0.f);
     if (features & kBillboard) program.Set("billboard", material.billboard ? 1.f : 0.f);
     if (material.texture) {
