@@ -2,8 +2,8 @@
 #include "surface.glsl"
 
 uniform sampler2D picture;
-uniform vec4 fog;       // The haze's colour, or black for added light; alpha is 0 for a material without haze.
-uniform vec2 fogRange;  // Scale and offset that take depth to 0..1.
+uniform vec3 fog;       // The haze's colour, or black for added light.
+uniform vec2 fogRange;  // Scale and offset that take depth to 0..1; zero for a material without haze.
 uniform float covers;   // 1 for an alpha blend, 0 for added light.
 uniform float blended;  // 1 where alpha counts, 0 for an opaque surface.
 
@@ -12,16 +12,13 @@ out vec4 pixel;
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowFade;  // 5 / the shadows' reach in metres, worked out once rather than for each pixel.
-uniform float shadowStrength;
-uniform vec4 _UNOShaderShadowColor;
-uniform float _UNOShaderLightmapOpacity;
+uniform vec3 shadowTint;   // What a whole shadow takes from the sunlight, worked out once too.
 
 // The share of the sunlight that arrives. Shadows fade out with distance and towards the edge of the map.
 vec3 SunShare() {
     vec2 offCenter = abs(shadowPoint.xy - 0.5);
     float presence = clamp(min(5.0 - depth * shadowFade, 10.0 - 20.0 * max(offCenter.x, offCenter.y)), 0.0, 1.0);
-    float shade = (1.0 - texture(shadowMap, shadowPoint)) * presence * (shadowStrength * _UNOShaderLightmapOpacity);
-    return mix(vec3(1.0), _UNOShaderShadowColor.rgb, shade);
+    return 1.0 - (1.0 - texture(shadowMap, shadowPoint)) * presence * shadowTint;
 }
 #endif
 
@@ -113,8 +110,8 @@ void main() {
     surface.rgb += sunlight * texel.rgb * SunShare();
 #endif
 
-    float haze = clamp(depth * fogRange.x + fogRange.y, 0.0, 1.0) * fog.a;
+    float haze = clamp(depth * fogRange.x + fogRange.y, 0.0, 1.0);
     // With `blended` 0 this is exactly the opaque colour, at full alpha.
     float alpha = mix(1.0, texel.a, blended);
-    pixel = vec4(mix(surface.rgb, fog.rgb * alpha, haze), alpha * covers) * mix(1.0, surface.a, blended);
+    pixel = vec4(mix(surface.rgb, fog * alpha, haze), alpha * covers) * mix(1.0, surface.a, blended);
 }

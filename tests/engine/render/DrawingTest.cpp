@@ -155,6 +155,24 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersWhetherStaticOrNot) {
     }
 }
 
+TEST_F(DrawingTest, AShadowTakesTheColourAndStrengthThatTheGameGivesIt) {
+    lighting.sunDirection = {1, -1, 0};
+    AddFloor(Material::Lit(kGrey));
+    const Color sunny = Seen({3, 0, 0});
+    Add(MeshBuilder().Box({0, 3, 0}, Vec3{2}), Material::Lit());
+    RenderSettings& render = RenderSettings::Get();
+    const Color black = Seen({3, 0, 0});
+    EXPECT_LT(black.g, sunny.g - 0.1f);
+    render.globalColors["_UNOShaderShadowColor"] = kRed;
+    const Color red = Seen({3, 0, 0});
+    EXPECT_NEAR(red.r, sunny.r, 0.01f) << "a red shadow keeps all the sun's red";
+    EXPECT_NEAR(red.g, black.g, 0.01f);
+    render.globalFloats["_UNOShaderLightmapOpacity"] = 0.5f;
+    EXPECT_NEAR(Seen({3, 0, 0}).g, (sunny.g + black.g) / 2, 0.02f) << "half as strong";
+    render.globalFloats["_UNOShaderLightmapOpacity"] = 0;
+    EXPECT_NEAR(Seen({3, 0, 0}).g, sunny.g, 0.01f);
+}
+
 TEST_F(DrawingTest, KeptShadowsComeBackWhereMovingThingsCoveredThem) {
     lighting.sunDirection = {1, -1, 0};
     AddFloor(Material::Lit(kGrey));

@@ -102,6 +102,17 @@ Vec4 DepthSlope(const Camera& camera) {
             camera.orthographic ? 1 : 0};
 }
 
+/// What a whole shadow takes from the sunlight: the way from white to the shadow's colour, as far as its strength and
+/// the game's opacity for it go. Each pixel would otherwise multiply them and mix towards the colour itself.
+Vec3 ShadowTint(const Lighting& lighting, const RenderSettings& settings) {
+    // Either global left out reads as zero, as the shader's uniforms did.
+    const auto color = settings.globalColors.find("_UNOShaderShadowColor");
+    const auto opacity = settings.globalFloats.find("_UNOShaderLightmapOpacity");
+    const Color shadow = color == settings.globalColors.end() ? Color{0, 0, 0, 0} : color->second;
+    const float strength = lighting.shadowStrength * (opacity == settings.globalFloats.end() ? 0 : opacity->second);
+    return (Vec3{1} - Vec3{shadow.r, shadow.g, shadow.b}) * strength;
+}
+
 /// Whether `next` goes on where `run` ends, so that one call can draw both.
 bool Continues(const Surface& run, const Surface& next) {
     return next.mesh == run.mesh && next.frame == run.frame && next.material == run.material &&
@@ -198,14 +209,13 @@ void SurfacePainter::SetViewUniforms(GlProgram& program) const {
     program.Set("night", lighting.night);
     program.Set("wetnessAndSnow", Vec2{lighting.wetness, lighting.snow});
     program.Set("dampness", Dampness());
-    program.Set("fogRange", Vec2{1, -lighting.fogStart} / std::max(view.reach - lighting.fogStart, 1.f));
     program.Set("shadowMap", kShadowUnit);
     program.Set("noise", kNoiseUnit);
     if (shadows) {
         program.Set("worldToShadow", shadows->WorldToTexture());
         program.Set("shadowTexel", shadows->TexelSize());
         program.Set("shadowFade", 5 / settings.shadowDistance);
-        program.Set("shadowStrength", lighting.shadowStrength);
+        program.Set("shadowTint", ShadowTint(lighting, settings));
     }
     glUniform4fv(program.Location("lampPlace"), kMaxLamps, &lamps.places[0].x);
     glUniform4fv(program.Location("lampCone"), kMaxLamps, &lamps.cones[0].x);
@@ -227,7 +237,12 @@ void SurfacePainter::SetMaterial(GlProgram& program, const Material& material, u
     const Color color = isDampWall ? material.color.Shaded(Dampness()) : material.color;
     program.Set("materialColor", color.WithAlpha(material.color.a * (material.nightOnly ? lighting.night : 1)));
     program.Set("finish", Vec2{material.gloss, material.emission});
-    program.Set("fog", (adds ? kBlack : lighting.horizonColor).WithAlpha(material.fog && lighting.fog));
+    const Color fog = adds ? kBlack : lighting.horizonColor;
+    program.Set("fog", Vec3{fog.r, fog.g, fog.b});
+    // A range of zero leaves a material without haze clear, for a multiplication less in each pixel.
+    const bool hazes = material.fog && lighting.fog;
+    program.Set("fogRange",
+                hazes ? Vec2{1, -lighting.fogStart} / std::max(view.reach - lighting.fogStart, 1.f) : Vec2{0});
     program.Set("covers", adds ? 0.f : 1.f);
     program.Set("blended", material.IsBlended() ? 1.f : 0.f);
     const unsigned features = ProgramOf(variant);
