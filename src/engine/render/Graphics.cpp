@@ -18,8 +18,9 @@ namespace {
 constexpr int kSmoothSamples = 4;
 /// About a second: a camera that pauses for a moment keeps its picture, one whose scene has gone lets it go.
 constexpr unsigned kFramesKeptUndrawn = 30;
-/// About 5 MB.
-constexpr std::size_t kStreamedVertexBudget = 160'000;
+/// About 2 MB, twice what the busiest lessons draw in a frame. A budget of 160,000 vertices built each cell about
+/// half as often, but held 4 MB more through a drive.
+constexpr std::size_t kStreamedVertexBudget = 64'000;
 
 /// A picture that cameras draw into, and when they last did.
 struct KeptFramebuffer {

@@ -61,9 +61,13 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 }  // namespace
 
 struct InterfaceRenderer::Backend {
+    /// About a second.
+    static constexpr unsigned kFramesToRefill = 30;
+
     Painter painter;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
+    unsigned framesSinceCleared = kFramesToRefill;
 
     Backend() {
         using Vertex = Painter::Vertex;
@@ -86,6 +90,21 @@ struct InterfaceRenderer::Backend {
     void Paint() {
         painter.Reset();
         for (const Canvas* canvas : Canvas::Sorted()) PaintCanvas(painter, *canvas);
+    }
+
+    /// Paints the frame again when glyphs found no room in the atlas. A full atlas mostly holds the glyphs of
+    /// screens that have gone, so it is first cleared at the size that it has; it grows when the frame's own glyphs
+    /// don't fit, or when it fills up again soon after it was cleared, as with text whose size changes as it moves.
+    /// Grown for what menus left in it, it would keep that size for the rest of the process: 2 MB at 1280 by 720,
+    /// where one screen's glyphs need a quarter of that.
+    void KeepGlyphsRoom() {
+        ++framesSinceCleared;
+        for (bool grow : {framesSinceCleared < kFramesToRefill, true}) {
+            if (!painter.glyphs.IsFull()) return;
+            painter.glyphs.Clear(grow);
+            framesSinceCleared = 0;
+            Paint();
+        }
     }
 
     void Submit() const {
@@ -122,14 +141,13 @@ InterfaceRenderer::~InterfaceRenderer() = default;
 void InterfaceRenderer::Prepare() {
     glActiveTexture(GL_TEXTURE0);
     backend->Paint();
-    if (backend->painter.glyphs.IsFull()) {
-        backend->painter.glyphs.Clear();
-        backend->Paint();
-    }
+    backend->KeepGlyphsRoom();
     // Pictures shown for the first time, such as the driving controls as a drive begins, are painted on other threads
     // while the picture of the world is finished.
     Texture::PaintSoon();
 }
+
+int InterfaceRenderer::GlyphRows() const { return backend->painter.glyphs.Rows(); }
 
 void InterfaceRenderer::Draw() {
     glActiveTexture(GL_TEXTURE0);

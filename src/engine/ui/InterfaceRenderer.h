@@ -14,6 +14,8 @@ public:
     void Prepare();
     /// What `Prepare` laid out, into the bound framebuffer, which has the screen's size.
     void Draw();
+    /// The rows of pixels that the glyph atlas holds, 2 kB each.
+    int GlyphRows() const;
 
 private:
     struct Backend;

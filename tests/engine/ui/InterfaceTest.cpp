@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InterfaceRenderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -281,6 +282,30 @@ TEST_F(InterfaceTest, TextThatOutgrowsTheGlyphAtlasIsDrawnWhole) {
     EXPECT_EQ(cellOf(screen, first), alone);
     for (std::size_t index = 1; index < corners.size(); ++index)
         EXPECT_GT(std::ranges::count(cellOf(screen, corners[index]), true), 200) << kLetters[index];
+}
+
+TEST_F(InterfaceTest, TheGlyphAtlasGrowsOnlyForTheGlyphsInUse) {
+    // A dozen large glyphs fill most of one shelf of the atlas's first rows; another dozen needs another shelf.
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr std::size_t kDozen = 12;
+    auto& text = AddBox(*canvas, {0, 0}, {1280, 720}).Add<Text>();
+    text.fontSize = 190;
+    GetEngine().Draw();
+    auto renderer = std::make_unique<InterfaceRenderer>();
+    /// The rows after `frames` more of what is shown, and then one of `dozens` from the `dozen`th on.
+    const auto rowsAfter = [&](unsigned frames, std::size_t dozen, std::size_t dozens = 1) {
+        for (unsigned frame = 0; frame < frames; ++frame) renderer->Prepare();
+        text.text = kLetters.substr(dozen * kDozen, dozens * kDozen);
+        renderer->Prepare();
+        return renderer->GlyphRows();
+    };
+    const int first = rowsAfter(0, 0);
+    EXPECT_EQ(rowsAfter(60, 1), first) << "one screen's glyphs after another's";
+    EXPECT_GT(rowsAfter(2, 2), first) << "glyphs that fill it again soon after it was cleared";
+
+    renderer = std::make_unique<InterfaceRenderer>();
+    EXPECT_EQ(rowsAfter(0, 0), first);
+    EXPECT_GT(rowsAfter(60, 1, 2), first) << "one screen's glyphs that need more room";
 }
 
 }  // namespace

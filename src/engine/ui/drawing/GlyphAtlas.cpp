@@ -45,8 +45,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixel
     return entry->second;
 }
 
-void GlyphAtlas::Clear() {
-    if (full && height < kSide) Allocate(height * 2);
+void GlyphAtlas::Clear(bool grow) {
+    if (grow && full && height < kSide) Allocate(height * 2);
     glyphs.clear();
     cursor = {};
     shelfHeight = 0;

@@ -9,8 +9,8 @@ namespace tarnhill {
 
 struct GlyphPicture;
 
-/// The texture that holds every glyph drawn so far, at each size. It needs the OpenGL context. It starts small and
-/// doubles its height when it is cleared for being full, up to a square.
+/// The texture that holds every glyph drawn since it was last cleared, at each size. It needs the OpenGL context. It
+/// starts small and can double its height as it is cleared, up to a square.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -28,8 +28,10 @@ public:
     unsigned GlName() const { return texture; }
     /// True once a glyph has found no room, and so was left out.
     bool IsFull() const { return full; }
-    /// Forgets every glyph; a full atlas grows first, if it can.
-    void Clear();
+    /// Rows of pixels, each of which costs 2 kB.
+    int Rows() const { return height; }
+    /// Forgets every glyph. With `grow`, a full atlas doubles its height first, if it can.
+    void Clear(bool grow);
 
 private:
     void Allocate(int rows);
