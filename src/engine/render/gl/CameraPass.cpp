@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "engine/render/DebugDraw.h"
+#include "engine/render/gl/GlDriver.h"
 #include "engine/render/gl/Sky.h"
 
 namespace tarnhill {
@@ -16,12 +19,17 @@ int SortingRank(const Renderer& renderer) {
     return layer * kOrdersPerLayer + renderer.sortingOrder;
 }
 
-/// Whatever covers most comes first, so that hidden pixels fail the depth test before they are shaded: near before
-/// far, and the ground last, from its top layer down. Within a band of distance, like goes with like.
-auto OpaqueOrder(const Surface& s) {
+bool IsGround(const Surface& s) { return s.isFlat || s.material->decalLayer != 0; }
+
+/// On a graphics card whatever covers most comes first, so that hidden pixels fail the depth test before they are
+/// shaded: near before far, and the ground last, from its top layer down. A multisampling software rasteriser shades
+/// hidden pixels all the same, but it transforms triangles on this thread and fills pixels on its own, so there the
+/// ground comes first: it has the fewest triangles for the most pixels, and it keeps those threads busy while this one
+/// transforms the rest. Drawn last, it left them idle for much of the frame and then kept the frame waiting for them.
+/// Within a band of distance, like goes with like.
+auto OpaqueOrder(const Surface& s, bool groundFirst) {
     const int band = static_cast<int>(std::sqrt(s.distance) / 2);
-    const bool isGround = s.isFlat || s.material->decalLayer != 0;
-    return std::tuple(!s.material->depthTest, isGround, -s.material->decalLayer, band, s.variant);
+    return std::tuple(!s.material->depthTest, IsGround(s) != groundFirst, -s.material->decalLayer, band, s.variant);
 }
 
 auto BlendedOrder(const Surface& s) {
@@ -31,7 +39,8 @@ auto BlendedOrder(const Surface& s) {
 }  // namespace
 
 void CameraPass::Surfaces::Sort() {
-    std::ranges::stable_sort(opaque, {}, OpaqueOrder);
+    const bool groundFirst = GlDriver::IsSoftware();
+    std::ranges::stable_sort(opaque, {}, [groundFirst](const Surface& s) { return OpaqueOrder(s, groundFirst); });
     std::ranges::stable_sort(blended, {}, BlendedOrder);
 }
 
@@ -143,7 +152,16 @@ void CameraPass::DrawDebugLines() {
 
 void CameraPass::Draw(int width, int height) {
     Clear(width, height);
-    painter.Draw(direct.opaque);
+    if (GlDriver::IsSoftware()) {
+        // The ground comes first (see `OpaqueOrder`), and goes to the rasteriser's threads at once.
+        const std::span<const Surface> opaque = direct.opaque;
+        const auto pastGround = std::ranges::find_if(opaque, [](const Surface& s) { return !IsGround(s); });
+        painter.Draw({opaque.begin(), pastGround});
+        glFlush();
+        painter.Draw({pastGround, opaque.end()});
+    } else {
+        painter.Draw(direct.opaque);
+    }
     painter.Draw(mirrored.opaque);
     // The sky in a reflection lies below the horizon.
     const bool reflects = !mirrored.opaque.empty() || !mirrored.blended.empty();
