@@ -9,6 +9,7 @@
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/FrameStatistics.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GlDriver.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/Sky.h"
 
@@ -86,7 +87,10 @@ Framebuffer& DrawStack(const std::vector<Camera*>& stack, int width, int height)
     for (const Camera* camera : stack) {
         const View view(*camera);
         if (camera->clear == Camera::Clear::Sky) Sky::PaintAhead();
-        CameraPass pass(view, DrawShadows(view));
+        const ShadowMap* shadows = DrawShadows(view);
+        // A software renderer's threads fill in the shadows while this one finds and orders what the camera sees.
+        if (GlDriver::IsSoftware()) glFlush();
+        CameraPass pass(view, shadows);
         framebuffer.Bind();
         pass.Draw(width, height);
     }
