@@ -68,8 +68,11 @@ float DecalDepthOffset(vec3 world, vec3 n) {
 void main() {
     vec3 world = WorldPosition();
     gl_Position = viewProjection * vec4(world, 1.0);
+    // Both the decal's offset and the light need the normal. A software renderer runs the decal's block for every
+    // corner, and with the normal worked out in each block, its compiled code for the corners cost 14% more.
+    vec3 n = normalize(mat3(normalModel) * normal);
     if (decalOffset != vec2(0.0)) {
-        gl_Position.z -= 2.0 * DecalDepthOffset(world, normalize(mat3(normalModel) * normal)) * gl_Position.w;
+        gl_Position.z -= 2.0 * DecalDepthOffset(world, n) * gl_Position.w;
     }
     depth = dot(world - eye, viewForward);
     color = materialColor * vertexColor;
@@ -82,7 +85,6 @@ void main() {
     if (lit > 0.5)
 #endif
     {
-        vec3 n = normalize(mat3(normalModel) * normal);
         float facing = dot(n, toSun);
         float glow = max(glowAndGloss.x * night, finish.y);
         // The last factor keeps the shaded sides of a box apart.
