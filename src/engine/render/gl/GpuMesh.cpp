@@ -270,9 +270,10 @@ struct Splitter {
 };
 
 /// A software renderer transforms on this thread and fills pixels on the others, which start only when they are
-/// handed a batch. Handing them part of a frame early lets both work at once.
+/// handed a batch. Handing them part of a frame early lets both work at once. Smaller batches start them sooner but
+/// cost more to hand over; of 4,000 to 32,000 triangles, 16,000 gave the shortest frames in the busiest lessons.
 void FeedRasteriser(int triangles) {
-    constexpr int kTrianglesPerBatch = 8000;
+    constexpr int kTrianglesPerBatch = 16000;
     const int total = frameStatistics->triangles;
     if (GlDriver::IsSoftware() && total / kTrianglesPerBatch != (total - triangles) / kTrianglesPerBatch) glFlush();
 }
