@@ -5,10 +5,56 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/device/Device.h"
+#include "engine/device/SharedLibrary.h"
 
 namespace tarnhill {
+
+/// The calls of libcurl that `WebClient` makes, from the library as it is opened the first time that a request needs a
+/// socket (`SharedLibrary`). A launch that asks only the bundled server, as most do, never maps libcurl and the two
+/// dozen libraries that it brings for secure connections, name lookups and compression: linked to the game, they held
+/// about 3.5 MB of a drive's memory.
+struct Curl {
+    /// The library, or null where it can't be opened or lacks a call; the reason is logged once.
+    static const Curl* Open();
+
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_cleanup) multiCleanup;
+};
+
+const Curl* Curl::Open() {
+    static const std::optional<Curl> curl = [] {
+        SharedLibrary library("libcurl.so.4", "No web request can be sent");
+        Curl calls{};
+        library.Bind(calls.easyInit, "curl_easy_init");
+        library.Bind(calls.easySetopt, "curl_easy_setopt");
+        library.Bind(calls.easyGetinfo, "curl_easy_getinfo");
+        library.Bind(calls.easyStrerror, "curl_easy_strerror");
+        library.Bind(calls.easyCleanup, "curl_easy_cleanup");
+        library.Bind(calls.multiInit, "curl_multi_init");
+        library.Bind(calls.multiAddHandle, "curl_multi_add_handle");
+        library.Bind(calls.multiRemoveHandle, "curl_multi_remove_handle");
+        library.Bind(calls.multiPerform, "curl_multi_perform");
+        library.Bind(calls.multiInfoRead, "curl_multi_info_read");
+        library.Bind(calls.multiPoll, "curl_multi_poll");
+        library.Bind(calls.multiCleanup, "curl_multi_cleanup");
+        return library.IsComplete() ? std::optional(calls) : std::nullopt;
+    }();
+    return curl ? &*curl : nullptr;
+}
+
 namespace {
 
 /// A name that can never resolve.
@@ -44,38 +90,39 @@ public:
         Finish(answer.status);
     }
 
-    void Connect(CURLM* pool) {
-        easy = curl_easy_init();
+    void Connect(const Curl& library, CURLM* pool) {
+        curl = &library;
+        easy = curl->easyInit();
         if (!easy) return Fail("Out of memory");
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(limits.timeoutSeconds * 1000), 1L));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling doesn't wait for a name lookup.
-        if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-        if (posted) curl_easy_setopt(easy, CURLOPT_POSTFIELDS, posted->c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl->easySetopt(easy, CURLOPT_URL, url.c_str());
+        curl->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easySetopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl->easySetopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+        curl->easySetopt(easy, CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(limits.timeoutSeconds * 1000), 1L));
+        curl->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling doesn't wait for a name lookup.
+        if (url.starts_with("http://127.0.0.1:")) curl->easySetopt(easy, CURLOPT_NOPROXY, "*");
+        if (posted) curl->easySetopt(easy, CURLOPT_POSTFIELDS, posted->c_str());
+        curl->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl->easySetopt(easy, CURLOPT_WRITEDATA, this);
+        curl->easySetopt(easy, CURLOPT_PRIVATE, this);
         multi = pool;
-        curl_multi_add_handle(multi, easy);
+        curl->multiAddHandle(multi, easy);
     }
 
     void OnConnectionEnded(CURLcode result) {
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
-        if (result != CURLE_OK && !tooLarge) return Fail(curl_easy_strerror(result));
+        curl->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        if (result != CURLE_OK && !tooLarge) return Fail(curl->easyStrerror(result));
         Finish(static_cast<int>(code));
     }
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, Transfer* self) {
         curl_off_t announced = 0;
-        curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        self->curl->easyGetinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         self->expectedBytes = std::max<curl_off_t>(announced, 0);
         return self->Append({bytes, count}) ? count : 0;
     }
@@ -96,12 +143,13 @@ private:
 
     void Disconnect() {
         if (!easy) return;
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(std::exchange(easy, nullptr));
+        curl->multiRemoveHandle(multi, easy);
+        curl->easyCleanup(std::exchange(easy, nullptr));
     }
 
     WebLimits limits;
     bool tooLarge = false;
+    const Curl* curl = nullptr;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
 };
@@ -118,7 +166,7 @@ WebClient::~WebClient() {
     for (const auto& entry : transfers) {
         if (const auto transfer = entry.lock()) transfer->Cancel();
     }
-    if (multi) curl_multi_cleanup(multi);
+    if (multi) curl->multiCleanup(multi);
     current = nullptr;
 }
 
@@ -148,8 +196,12 @@ void WebClient::Dispatch(Transfer& transfer) {
     if (!Web::IsWebAddress(transfer.url)) return transfer.Fail("Only http and https addresses can be fetched");
     if (!Device::IsReachable()) return transfer.Fail("No network");
     if (!usesBundledServer) {
-        if (!multi) multi = curl_multi_init();
-        return transfer.Connect(multi);
+        if (!multi) {
+            curl = Curl::Open();
+            if (!curl) return transfer.Fail("The web library can't be opened");
+            multi = curl->multiInit();
+        }
+        return transfer.Connect(*curl, multi);
     }
     if (!bundledServer || !transfer.url.starts_with(serverAddress + "/")) return transfer.Fail("No server is set");
     transfer.Answer(bundledServer(transfer.url.substr(serverAddress.size()), transfer.posted.value_or("")));
@@ -157,10 +209,10 @@ void WebClient::Dispatch(Transfer& transfer) {
 
 void WebClient::CollectFinished() {
     int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    curl->multiPerform(multi, &count);
+    while (const CURLMsg* message = curl->multiInfoRead(multi, &count)) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) transfer->OnConnectionEnded(message->data.result);
     }
 }
@@ -171,7 +223,7 @@ void WebClient::WaitForNetwork(float seconds) {
     while (IsWaitingForNetwork()) {
         const milliseconds left = ceil<milliseconds>(deadline - steady_clock::now());
         if (left <= 0ms) return;
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        curl->multiPoll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
         CollectFinished();
     }
 }

@@ -10,6 +10,7 @@
 namespace tarnhill {
 
 class Transfer;
+struct Curl;
 
 /// Moves this launch's web requests along; a frame never waits for one. Internal to the engine.
 class WebClient {
@@ -38,7 +39,8 @@ private:
     std::string serverAddress;
     float timeoutScale;
     Web::LocalServer bundledServer;
-    void* multi = nullptr;  ///< libcurl's handle, made for the first request that needs a socket.
+    const Curl* curl = nullptr;  ///< Opened for the first request that needs a socket.
+    void* multi = nullptr;       ///< libcurl's handle for all the connections.
     std::vector<std::weak_ptr<Transfer>> transfers;
 };
 

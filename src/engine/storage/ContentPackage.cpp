@@ -7,27 +7,62 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/device/SharedLibrary.h"
 #include "engine/storage/Files.h"
 
 namespace tarnhill {
 namespace {
 
+/// The calls of libzip that `ContentPackage` makes, from the library as it is opened the first time that a package is
+/// unpacked (`SharedLibrary`). A launch that unpacks none never maps it and the cryptography library that it brings,
+/// about 1.5 MB of every launch's memory when they were linked to the game.
+struct Zip {
+    decltype(&zip_source_buffer_create) sourceBufferCreate;
+    decltype(&zip_source_free) sourceFree;
+    decltype(&zip_open_from_source) openFromSource;
+    decltype(&zip_discard) discard;
+    decltype(&zip_get_num_entries) getNumEntries;
+    decltype(&zip_get_name) getName;
+    decltype(&zip_fopen_index) fopenIndex;
+    decltype(&zip_fread) fread;
+    decltype(&zip_fclose) fclose;
+};
+
+/// The library, or null where it can't be opened or lacks a call; the reason is logged once.
+const Zip* OpenZip() {
+    static const std::optional<Zip> zip = [] {
+        SharedLibrary library("libzip.so.4", "No downloaded content can be unpacked");
+        Zip calls{};
+        library.Bind(calls.sourceBufferCreate, "zip_source_buffer_create");
+        library.Bind(calls.sourceFree, "zip_source_free");
+        library.Bind(calls.openFromSource, "zip_open_from_source");
+        library.Bind(calls.discard, "zip_discard");
+        library.Bind(calls.getNumEntries, "zip_get_num_entries");
+        library.Bind(calls.getName, "zip_get_name");
+        library.Bind(calls.fopenIndex, "zip_fopen_index");
+        library.Bind(calls.fread, "zip_fread");
+        library.Bind(calls.fclose, "zip_fclose");
+        return library.IsComplete() ? std::optional(calls) : std::nullopt;
+    }();
+    return zip ? &*zip : nullptr;
+}
+
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-Archive OpenArchive(std::string_view bytes) {
-    zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
-    if (!archive) zip_source_free(source);
-    return {archive, zip_discard};
+Archive OpenArchive(const Zip& zip, std::string_view bytes) {
+    zip_source_t* source = bytes.empty() ? nullptr : zip.sourceBufferCreate(bytes.data(), bytes.size(), 0, nullptr);
+    zip_t* archive = source ? zip.openFromSource(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!archive && source) zip.sourceFree(source);
+    return {archive, zip.discard};
 }
 
 /// Nothing for a damaged entry or one above `limit`. The size that the archive claims isn't trusted.
-std::optional<std::string> Unpack(zip_t& archive, int index, std::size_t limit) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, index, 0), zip_fclose);
+std::optional<std::string> Unpack(const Zip& zip, zip_t& archive, int index, std::size_t limit) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip.fopenIndex(&archive, index, 0), zip.fclose);
     std::string bytes;
     while (file && bytes.size() <= limit) {
         char chunk[16384];
-        const zip_int64_t count = zip_fread(file.get(), chunk, sizeof chunk);
+        const zip_int64_t count = zip.fread(file.get(), chunk, sizeof chunk);
         if (count < 0) break;
         if (count == 0) return bytes;
         bytes.append(chunk, count);
@@ -43,15 +78,18 @@ bool IsPlainPath(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<ContentPackage> ContentPackage::FromBytes(std::string_view bytes) {
-    const Archive archive = OpenArchive(bytes);
-    const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : 0;
+    const Zip* zip = OpenZip();
+    if (!zip) return nullptr;
+    const Archive archive = OpenArchive(*zip, bytes);
+    const zip_int64_t count = archive ? zip->getNumEntries(archive.get(), 0) : 0;
     if (count < 1 || count > kMaxEntries) return nullptr;
 
     auto package = std::make_shared<ContentPackage>();
     std::size_t room = kMaxUnpackedBytes;
     for (int index = 0; index < count; ++index) {
-        const char* path = zip_get_name(archive.get(), index, 0);
-        std::optional<std::string> file = path && IsPlainPath(path) ? Unpack(*archive, index, room) : std::nullopt;
+        const char* path = zip->getName(archive.get(), index, 0);
+        std::optional<std::string> file =
+            path && IsPlainPath(path) ? Unpack(*zip, *archive, index, room) : std::nullopt;
         if (!file) return nullptr;
         room -= file->size();
         package->files[path] = std::move(*file);
