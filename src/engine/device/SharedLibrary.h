@@ -12,12 +12,29 @@ public:
     /// `name` is the file's name by which the loader finds it; `failure` says what fails without it, in the warning
     /// logged when it can't be opened or lacks a function.
     SharedLibrary(std::string name, std::string failure);
+    SharedLibrary(const SharedLibrary&) = delete;
 
-    /// Sets `function` to the library's function called `name`, or to null.
-    template <class Function>
-    void Bind(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(Find(name));
+    /// A function of the library, bound as it is made, or null where the library lacks it. It is called as the
+    /// function itself is.
+    template <class Signature>
+    class Function {
+    public:
+        Function(SharedLibrary& library, const char* name)
+            : function(reinterpret_cast<Signature*>(library.Find(name))) {}
+        operator Signature*() const { return function; }
+
+    private:
+        Signature* function;
+    };
+
+    /// The process's one `Calls`, made the first time that it is asked for: a `SharedLibrary` called `library` and
+    /// then the `Function`s bound from it. Null where the library can't be opened or lacks one of them.
+    template <class Calls>
+    static const Calls* Open() {
+        static const Calls calls{};
+        return calls.library.IsComplete() ? &calls : nullptr;
     }
+
     /// Whether the library opened and had every function asked for so far.
     bool IsComplete() const { return complete; }
 

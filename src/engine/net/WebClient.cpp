@@ -17,43 +17,20 @@ namespace tarnhill {
 /// dozen libraries that it brings for secure connections, name lookups and compression: linked to the game, they held
 /// about 3.5 MB of a drive's memory.
 struct Curl {
-    /// The library, or null where it can't be opened or lacks a call; the reason is logged once.
-    static const Curl* Open();
-
-    decltype(&curl_easy_init) easyInit;
-    decltype(&curl_easy_setopt) easySetopt;
-    decltype(&curl_easy_getinfo) easyGetinfo;
-    decltype(&curl_easy_strerror) easyStrerror;
-    decltype(&curl_easy_cleanup) easyCleanup;
-    decltype(&curl_multi_init) multiInit;
-    decltype(&curl_multi_add_handle) multiAddHandle;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle;
-    decltype(&curl_multi_perform) multiPerform;
-    decltype(&curl_multi_info_read) multiInfoRead;
-    decltype(&curl_multi_poll) multiPoll;
-    decltype(&curl_multi_cleanup) multiCleanup;
+    SharedLibrary library{"libcurl.so.4", "No web request can be sent"};
+    SharedLibrary::Function<decltype(curl_easy_init)> easyInit{library, "curl_easy_init"};
+    SharedLibrary::Function<decltype(curl_easy_setopt)> easySetopt{library, "curl_easy_setopt"};
+    SharedLibrary::Function<decltype(curl_easy_getinfo)> easyGetinfo{library, "curl_easy_getinfo"};
+    SharedLibrary::Function<decltype(curl_easy_strerror)> easyStrerror{library, "curl_easy_strerror"};
+    SharedLibrary::Function<decltype(curl_easy_cleanup)> easyCleanup{library, "curl_easy_cleanup"};
+    SharedLibrary::Function<decltype(curl_multi_init)> multiInit{library, "curl_multi_init"};
+    SharedLibrary::Function<decltype(curl_multi_add_handle)> multiAddHandle{library, "curl_multi_add_handle"};
+    SharedLibrary::Function<decltype(curl_multi_remove_handle)> multiRemoveHandle{library, "curl_multi_remove_handle"};
+    SharedLibrary::Function<decltype(curl_multi_perform)> multiPerform{library, "curl_multi_perform"};
+    SharedLibrary::Function<decltype(curl_multi_info_read)> multiInfoRead{library, "curl_multi_info_read"};
+    SharedLibrary::Function<decltype(curl_multi_poll)> multiPoll{library, "curl_multi_poll"};
+    SharedLibrary::Function<decltype(curl_multi_cleanup)> multiCleanup{library, "curl_multi_cleanup"};
 };
-
-const Curl* Curl::Open() {
-    static const std::optional<Curl> curl = [] {
-        SharedLibrary library("libcurl.so.4", "No web request can be sent");
-        Curl calls{};
-        library.Bind(calls.easyInit, "curl_easy_init");
-        library.Bind(calls.easySetopt, "curl_easy_setopt");
-        library.Bind(calls.easyGetinfo, "curl_easy_getinfo");
-        library.Bind(calls.easyStrerror, "curl_easy_strerror");
-        library.Bind(calls.easyCleanup, "curl_easy_cleanup");
-        library.Bind(calls.multiInit, "curl_multi_init");
-        library.Bind(calls.multiAddHandle, "curl_multi_add_handle");
-        library.Bind(calls.multiRemoveHandle, "curl_multi_remove_handle");
-        library.Bind(calls.multiPerform, "curl_multi_perform");
-        library.Bind(calls.multiInfoRead, "curl_multi_info_read");
-        library.Bind(calls.multiPoll, "curl_multi_poll");
-        library.Bind(calls.multiCleanup, "curl_multi_cleanup");
-        return library.IsComplete() ? std::optional(calls) : std::nullopt;
-    }();
-    return curl ? &*curl : nullptr;
-}
 
 namespace {
 
@@ -197,7 +174,7 @@ void WebClient::Dispatch(Transfer& transfer) {
     if (!Device::IsReachable()) return transfer.Fail("No network");
     if (!usesBundledServer) {
         if (!multi) {
-            curl = Curl::Open();
+            curl = SharedLibrary::Open<Curl>();
             if (!curl) return transfer.Fail("The web library can't be opened");
             multi = curl->multiInit();
         }

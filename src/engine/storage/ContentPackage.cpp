@@ -17,35 +17,17 @@ namespace {
 /// unpacked (`SharedLibrary`). A launch that unpacks none never maps it and the cryptography library that it brings,
 /// about 1.5 MB of every launch's memory when they were linked to the game.
 struct Zip {
-    decltype(&zip_source_buffer_create) sourceBufferCreate;
-    decltype(&zip_source_free) sourceFree;
-    decltype(&zip_open_from_source) openFromSource;
-    decltype(&zip_discard) discard;
-    decltype(&zip_get_num_entries) getNumEntries;
-    decltype(&zip_get_name) getName;
-    decltype(&zip_fopen_index) fopenIndex;
-    decltype(&zip_fread) fread;
-    decltype(&zip_fclose) fclose;
+    SharedLibrary library{"libzip.so.4", "No downloaded content can be unpacked"};
+    SharedLibrary::Function<decltype(zip_source_buffer_create)> sourceBufferCreate{library, "zip_source_buffer_create"};
+    SharedLibrary::Function<decltype(zip_source_free)> sourceFree{library, "zip_source_free"};
+    SharedLibrary::Function<decltype(zip_open_from_source)> openFromSource{library, "zip_open_from_source"};
+    SharedLibrary::Function<decltype(zip_discard)> discard{library, "zip_discard"};
+    SharedLibrary::Function<decltype(zip_get_num_entries)> getNumEntries{library, "zip_get_num_entries"};
+    SharedLibrary::Function<decltype(zip_get_name)> getName{library, "zip_get_name"};
+    SharedLibrary::Function<decltype(zip_fopen_index)> fopenIndex{library, "zip_fopen_index"};
+    SharedLibrary::Function<decltype(zip_fread)> fread{library, "zip_fread"};
+    SharedLibrary::Function<decltype(zip_fclose)> fclose{library, "zip_fclose"};
 };
-
-/// The library, or null where it can't be opened or lacks a call; the reason is logged once.
-const Zip* OpenZip() {
-    static const std::optional<Zip> zip = [] {
-        SharedLibrary library("libzip.so.4", "No downloaded content can be unpacked");
-        Zip calls{};
-        library.Bind(calls.sourceBufferCreate, "zip_source_buffer_create");
-        library.Bind(calls.sourceFree, "zip_source_free");
-        library.Bind(calls.openFromSource, "zip_open_from_source");
-        library.Bind(calls.discard, "zip_discard");
-        library.Bind(calls.getNumEntries, "zip_get_num_entries");
-        library.Bind(calls.getName, "zip_get_name");
-        library.Bind(calls.fopenIndex, "zip_fopen_index");
-        library.Bind(calls.fread, "zip_fread");
-        library.Bind(calls.fclose, "zip_fclose");
-        return library.IsComplete() ? std::optional(calls) : std::nullopt;
-    }();
-    return zip ? &*zip : nullptr;
-}
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -78,7 +60,7 @@ bool IsPlainPath(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<ContentPackage> ContentPackage::FromBytes(std::string_view bytes) {
-    const Zip* zip = OpenZip();
+    const Zip* zip = SharedLibrary::Open<Zip>();
     if (!zip) return nullptr;
     const Archive archive = OpenArchive(*zip, bytes);
     const zip_int64_t count = archive ? zip->getNumEntries(archive.get(), 0) : 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstddef>
 
 #include "engine/core/Log.h"
 #include "engine/device/SharedLibrary.h"
@@ -20,28 +20,37 @@ protected:
     std::vector<std::string> warnings;
 };
 
-TEST_F(SharedLibraries, BindTheirFunctions) {
-    SharedLibrary library("libc.so.6", "Nothing can be measured");
-    decltype(&std::strlen) length = nullptr;
-    library.Bind(length, "strlen");
-    ASSERT_TRUE(library.IsComplete());
-    EXPECT_EQ(length("four"), 4u);
+/// The C library's `strlen`.
+using Length = std::size_t(const char*);
+
+struct Measures {
+    SharedLibrary library{"libc.so.6", "Nothing can be measured"};
+    SharedLibrary::Function<Length> length{library, "strlen"};
+};
+
+struct Lacking {
+    SharedLibrary library{"libc.so.6", "Nothing can be measured"};
+    SharedLibrary::Function<Length> missing{library, "no_such_function_for_a_test"};
+    SharedLibrary::Function<Length> length{library, "strlen"};
+};
+
+struct Absent {
+    SharedLibrary library{"libabsent-for-a-test.so", "Nothing can be measured"};
+    SharedLibrary::Function<Length> length{library, "strlen"};
+};
+
+TEST_F(SharedLibraries, BindTheirFunctionsOnce) {
+    const Measures* measures = SharedLibrary::Open<Measures>();
+    ASSERT_NE(measures, nullptr);
+    EXPECT_EQ(measures->length("four"), 4u);
+    EXPECT_EQ(SharedLibrary::Open<Measures>(), measures);
     EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(SharedLibraries, AreIncompleteWithoutTheFileOrAFunction) {
-    SharedLibrary absent("libabsent-for-a-test.so", "Nothing can be measured");
-    decltype(&std::strlen) length = &std::strlen;
-    absent.Bind(length, "strlen");
-    EXPECT_FALSE(absent.IsComplete());
-    EXPECT_EQ(length, nullptr);
-
-    SharedLibrary lacking("libc.so.6", "Nothing can be measured");
-    decltype(&std::strlen) missing = nullptr;
-    lacking.Bind(missing, "no_such_function_for_a_test");
-    lacking.Bind(length, "strlen");
-    EXPECT_FALSE(lacking.IsComplete()) << "one missing function is enough";
-    EXPECT_NE(length, nullptr);
+TEST_F(SharedLibraries, AreNullWithoutTheFileOrAFunction) {
+    EXPECT_EQ(SharedLibrary::Open<Absent>(), nullptr);
+    EXPECT_EQ(SharedLibrary::Open<Lacking>(), nullptr) << "one missing function is enough";
+    EXPECT_EQ(SharedLibrary::Open<Lacking>(), nullptr);
 
     // Once for each library, each beginning with what can't be done.
     ASSERT_EQ(warnings.size(), 2u);
