@@ -48,3 +48,11 @@ private:
 };
 
 }  // namespace tarnhill
+
+/// A member `member` of a table of calls (`SharedLibrary::Open`), bound to the library's C function `function`, whose
+/// declaration gives its signature and whose name is the one looked up, so that the two can't differ. `member` is a
+/// name being declared, which can't be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define TARNHILL_LIBRARY_FUNCTION(member, function) \
+    ::tarnhill::SharedLibrary::Function<decltype(function)> member { library, #function }
+// NOLINTEND(bugprone-macro-parentheses)

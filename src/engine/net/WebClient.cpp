@@ -18,18 +18,18 @@ namespace tarnhill {
 /// about 3.5 MB of a drive's memory.
 struct Curl {
     SharedLibrary library{"libcurl.so.4", "No web request can be sent"};
-    SharedLibrary::Function<decltype(curl_easy_init)> easyInit{library, "curl_easy_init"};
-    SharedLibrary::Function<decltype(curl_easy_setopt)> easySetopt{library, "curl_easy_setopt"};
-    SharedLibrary::Function<decltype(curl_easy_getinfo)> easyGetinfo{library, "curl_easy_getinfo"};
-    SharedLibrary::Function<decltype(curl_easy_strerror)> easyStrerror{library, "curl_easy_strerror"};
-    SharedLibrary::Function<decltype(curl_easy_cleanup)> easyCleanup{library, "curl_easy_cleanup"};
-    SharedLibrary::Function<decltype(curl_multi_init)> multiInit{library, "curl_multi_init"};
-    SharedLibrary::Function<decltype(curl_multi_add_handle)> multiAddHandle{library, "curl_multi_add_handle"};
-    SharedLibrary::Function<decltype(curl_multi_remove_handle)> multiRemoveHandle{library, "curl_multi_remove_handle"};
-    SharedLibrary::Function<decltype(curl_multi_perform)> multiPerform{library, "curl_multi_perform"};
-    SharedLibrary::Function<decltype(curl_multi_info_read)> multiInfoRead{library, "curl_multi_info_read"};
-    SharedLibrary::Function<decltype(curl_multi_poll)> multiPoll{library, "curl_multi_poll"};
-    SharedLibrary::Function<decltype(curl_multi_cleanup)> multiCleanup{library, "curl_multi_cleanup"};
+    TARNHILL_LIBRARY_FUNCTION(easyInit, curl_easy_init);
+    TARNHILL_LIBRARY_FUNCTION(easySetopt, curl_easy_setopt);
+    TARNHILL_LIBRARY_FUNCTION(easyGetinfo, curl_easy_getinfo);
+    TARNHILL_LIBRARY_FUNCTION(easyStrerror, curl_easy_strerror);
+    TARNHILL_LIBRARY_FUNCTION(easyCleanup, curl_easy_cleanup);
+    TARNHILL_LIBRARY_FUNCTION(multiInit, curl_multi_init);
+    TARNHILL_LIBRARY_FUNCTION(multiAddHandle, curl_multi_add_handle);
+    TARNHILL_LIBRARY_FUNCTION(multiRemoveHandle, curl_multi_remove_handle);
+    TARNHILL_LIBRARY_FUNCTION(multiPerform, curl_multi_perform);
+    TARNHILL_LIBRARY_FUNCTION(multiInfoRead, curl_multi_info_read);
+    TARNHILL_LIBRARY_FUNCTION(multiPoll, curl_multi_poll);
+    TARNHILL_LIBRARY_FUNCTION(multiCleanup, curl_multi_cleanup);
 };
 
 namespace {

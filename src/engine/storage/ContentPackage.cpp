@@ -18,15 +18,15 @@ namespace {
 /// about 1.5 MB of every launch's memory when they were linked to the game.
 struct Zip {
     SharedLibrary library{"libzip.so.4", "No downloaded content can be unpacked"};
-    SharedLibrary::Function<decltype(zip_source_buffer_create)> sourceBufferCreate{library, "zip_source_buffer_create"};
-    SharedLibrary::Function<decltype(zip_source_free)> sourceFree{library, "zip_source_free"};
-    SharedLibrary::Function<decltype(zip_open_from_source)> openFromSource{library, "zip_open_from_source"};
-    SharedLibrary::Function<decltype(zip_discard)> discard{library, "zip_discard"};
-    SharedLibrary::Function<decltype(zip_get_num_entries)> getNumEntries{library, "zip_get_num_entries"};
-    SharedLibrary::Function<decltype(zip_get_name)> getName{library, "zip_get_name"};
-    SharedLibrary::Function<decltype(zip_fopen_index)> fopenIndex{library, "zip_fopen_index"};
-    SharedLibrary::Function<decltype(zip_fread)> fread{library, "zip_fread"};
-    SharedLibrary::Function<decltype(zip_fclose)> fclose{library, "zip_fclose"};
+    TARNHILL_LIBRARY_FUNCTION(sourceBufferCreate, zip_source_buffer_create);
+    TARNHILL_LIBRARY_FUNCTION(sourceFree, zip_source_free);
+    TARNHILL_LIBRARY_FUNCTION(openFromSource, zip_open_from_source);
+    TARNHILL_LIBRARY_FUNCTION(discard, zip_discard);
+    TARNHILL_LIBRARY_FUNCTION(getNumEntries, zip_get_num_entries);
+    TARNHILL_LIBRARY_FUNCTION(getName, zip_get_name);
+    TARNHILL_LIBRARY_FUNCTION(fopenIndex, zip_fopen_index);
+    TARNHILL_LIBRARY_FUNCTION(fread, zip_fread);
+    TARNHILL_LIBRARY_FUNCTION(fclose, zip_fclose);
 };
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
