@@ -44,7 +44,7 @@ Resources& Kept() {
 }
 
 Framebuffer& FramebufferOfSize(int width, int height) {
-    const int samples = RenderSettings::Get().qualityLevel >= RenderSettings::kSmoothEdgeQuality ? kSmoothSamples : 0;
+    const int samples = RenderSettings::Get().SmoothsEdges() ? kSmoothSamples : 0;
     Resources& kept = Kept();
     for (KeptFramebuffer& entry : kept.framebuffers) {
         if (!entry.framebuffer->Matches(width, height, samples)) continue;

@@ -61,6 +61,9 @@ struct RenderSettings {
     std::map<std::string, Color> globalColors{{"_UNOShaderShadowColor", kBlack}};
     std::map<std::string, float> globalFloats{{"_UNOShaderLightmapOpacity", 1.f}};
 
+    /// Whether cameras draw into multisampled pictures.
+    bool SmoothsEdges() const { return qualityLevel >= kSmoothEdgeQuality; }
+
     static RenderSettings& Get();
     /// That of the `SceneLighting` in force, else the launch's own.
     static Lighting& CurrentLighting();

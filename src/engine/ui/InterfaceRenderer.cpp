@@ -118,13 +118,11 @@ struct InterfaceRenderer::Backend {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-        const GlProgram& plain = GlProgram::Get("interface");
-        const GlProgram& textured = GlProgram::Get("interface", "TEXTURED");
+        GlProgram::Get("interface").Use();
         for (auto batch = painter.batches.begin(); batch != painter.batches.end(); ++batch) {
             const int end =
                 batch + 1 == painter.batches.end() ? static_cast<int>(painter.indices.size()) : batch[1].firstIndex;
-            (batch->texture ? textured : plain).Use();
-            if (batch->texture) glBindTexture(GL_TEXTURE_2D, batch->texture);
+            glBindTexture(GL_TEXTURE_2D, batch->texture);
             SetScissor(batch->clip);
             glDrawElements(GL_TRIANGLES, end - batch->firstIndex, GL_UNSIGNED_INT,
                            Offset(batch->firstIndex * sizeof(GLuint)));
@@ -148,6 +146,8 @@ void InterfaceRenderer::Prepare() {
 }
 
 int InterfaceRenderer::GlyphRows() const { return backend->painter.glyphs.Rows(); }
+
+int InterfaceRenderer::Batches() const { return static_cast<int>(backend->painter.batches.size()); }
 
 void InterfaceRenderer::Draw() {
     glActiveTexture(GL_TEXTURE0);

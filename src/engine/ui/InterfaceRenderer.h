@@ -16,6 +16,8 @@ public:
     void Draw();
     /// The rows of pixels that the glyph atlas holds, 2 kB each.
     int GlyphRows() const;
+    /// The draws that `Prepare` laid out, one for each run of what shares a picture and a clip.
+    int Batches() const;
 
 private:
     struct Backend;

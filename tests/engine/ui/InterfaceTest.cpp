@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/device/Screen.h"
@@ -248,6 +249,32 @@ TEST_F(InterfaceTest, FillsMasksAndCornersLeaveTheirPixelsOut) {
                                     {605, 5, false}}) {
         EXPECT_EQ(screen.At(x, Screen::Height() - y).r > 0.5f, lit) << x;
     }
+}
+
+TEST_F(InterfaceTest, PlainShapesAreDrawnWithTheirTextInOneBatchAndKeepTheirColourAsTheAtlasChanges) {
+    constexpr Color kPanel{0.2f, 0.6f, 0.8f};
+    const auto addPanel = [&](Vec2 corner) { AddBox(*canvas, corner, {200, 100}).Add<Image>().color = kPanel; };
+    addPanel({0, 0});
+    auto& label = AddBox(*canvas, {0, 0}, {200, 100}).Add<Text>();
+    label.text = "Next";
+    addPanel({300, 0});
+    const auto panelColour = [&] {
+        GetEngine().Draw();
+        return Graphics::ReadScreen().At(350, Screen::Height() - 50);
+    };
+    const auto isPanel = [&](Color seen) {
+        return std::abs(seen.r - kPanel.r) < 1.5f / 255 && std::abs(seen.g - kPanel.g) < 1.5f / 255 &&
+               std::abs(seen.b - kPanel.b) < 1.5f / 255;
+    };
+    EXPECT_TRUE(isPanel(panelColour()));
+    InterfaceRenderer renderer;
+    renderer.Prepare();
+    EXPECT_EQ(renderer.Batches(), 1);
+
+    // Glyphs too many for the atlas's first rows make it clear itself and then grow into a new texture.
+    label.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    label.fontSize = 190;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(isPanel(panelColour())) << frame;
 }
 
 TEST_F(InterfaceTest, TextThatOutgrowsTheGlyphAtlasIsDrawnWhole) {

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/render/DebugDraw.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlDriver.h"
 #include "engine/render/gl/Sky.h"
 
@@ -26,9 +27,11 @@ bool IsGround(const Surface& s) { return s.isFlat || s.material->decalLayer != 0
 /// hidden pixels all the same, but it transforms triangles on this thread and fills pixels on its own, so there the
 /// ground comes first: it has the fewest triangles for the most pixels, and it keeps those threads busy while this one
 /// transforms the rest. Drawn last, it left them idle for much of the frame and then kept the frame waiting for them.
-/// Within a band of distance, like goes with like.
-auto OpaqueOrder(const Surface& s, bool groundFirst) {
-    const int band = static_cast<int>(std::sqrt(s.distance) / 2);
+/// Within a band of distance, like goes with like. Into a multisampled picture a software rasteriser gains nothing
+/// from the distance, and each change of program costs it a copy of its pixel state of about 33 kB, on this thread
+/// and in the memory of the frame in flight: there like goes with like over the whole picture.
+auto OpaqueOrder(const Surface& s, bool groundFirst, bool byDistance) {
+    const int band = byDistance ? static_cast<int>(std::sqrt(s.distance) / 2) : 0;
     return std::tuple(!s.material->depthTest, IsGround(s) != groundFirst, -s.material->decalLayer, band, s.variant);
 }
 
@@ -39,8 +42,9 @@ auto BlendedOrder(const Surface& s) {
 }  // namespace
 
 void CameraPass::Surfaces::Sort() {
-    const bool groundFirst = GlDriver::IsSoftware();
-    std::ranges::stable_sort(opaque, {}, [groundFirst](const Surface& s) { return OpaqueOrder(s, groundFirst); });
+    const bool software = GlDriver::IsSoftware();
+    const bool byDistance = !software || !RenderSettings::Get().SmoothsEdges();
+    std::ranges::stable_sort(opaque, {}, [&](const Surface& s) { return OpaqueOrder(s, software, byDistance); });
     std::ranges::stable_sort(blended, {}, BlendedOrder);
 }
 

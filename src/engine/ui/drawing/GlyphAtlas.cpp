@@ -12,6 +12,8 @@ constexpr int kSide = 2048;  ///< Pixels across, and the most down.
 constexpr int kFirstHeight = 256;
 constexpr int kBorder = 2;  // Empty pixels round each glyph, so that filtering doesn't reach its neighbour.
 constexpr float kOutlineSteps = 2;
+/// The opaque block in the top left corner: filtering anywhere within its middle reads only full coverage.
+constexpr int kWhiteSide = 4;
 
 }  // namespace
 
@@ -28,7 +30,19 @@ void GlyphAtlas::Allocate(int rows) {
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
+    const std::vector<std::uint8_t> white(kWhiteSide * kWhiteSide, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSide, kWhiteSide, GL_RED, GL_UNSIGNED_BYTE, white.data());
+    StartShelves();
 }
+
+/// Glyphs go after the white block, with their border of empty pixels between.
+void GlyphAtlas::StartShelves() {
+    cursor = {kWhiteSide, 0};
+    shelfHeight = kWhiteSide;
+}
+
+Vec2 GlyphAtlas::WhitePoint() const { return Vec2{kWhiteSide / 2} / Vec2(kSide, height); }
 
 GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture); }
 
@@ -48,8 +62,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixel
 void GlyphAtlas::Clear(bool grow) {
     if (grow && full && height < kSide) Allocate(height * 2);
     glyphs.clear();
-    cursor = {};
-    shelfHeight = 0;
+    StartShelves();
     full = false;
 }
 

@@ -26,6 +26,9 @@ public:
     const Glyph& Get(FontFace face, char32_t code, int pixelSize, float outline);
     /// Changes when the atlas grows.
     unsigned GlName() const { return texture; }
+    /// A point amid pixels of full coverage, where the atlas reads as opaque white: plain shapes sample it, so that
+    /// they are drawn in one batch with the text around them.
+    Vec2 WhitePoint() const;
     /// True once a glyph has found no room, and so was left out.
     bool IsFull() const { return full; }
     /// Rows of pixels, each of which costs 2 kB.
@@ -35,6 +38,7 @@ public:
 
 private:
     void Allocate(int rows);
+    void StartShelves();
     Glyph Insert(const GlyphPicture& picture, int pixelSize);
 
     std::unordered_map<std::uint64_t, Glyph> glyphs;

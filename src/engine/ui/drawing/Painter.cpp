@@ -32,7 +32,12 @@ float Painter::SnapY(float y) const {
     return (std::round(y * m[1].y + m[3].y) - m[3].y) / m[1].y;
 }
 
+/// Plain shapes share the glyph atlas with text, so that a panel, its lettering and its icons' backgrounds are drawn
+/// at once: each draw that changes what a software renderer's pixels read costs it a copy of tens of kilobytes of
+/// state, and a second program would cost it about a megabyte.
 void Painter::UseTexture(unsigned glName) {
+    plain = glName == 0;
+    if (plain) glName = glyphs.GlName();
     if (!batches.empty() && batches.back().texture == glName && SameClip(batches.back().clip, context.clip)) return;
     batches.push_back({glName, context.clip, static_cast<int>(indices.size())});
 }
@@ -45,7 +50,7 @@ void Painter::AddVertex(Vec2 point, const Brush& brush, float alpha) {
     }
     alpha *= Clamp01(color.a);
     vertices.push_back({toClip[0] * point.x + toClip[1] * point.y + toClip[3],
-                        brush.uv.min + share * brush.uv.Size(),
+                        plain ? glyphs.WhitePoint() : brush.uv.min + share * brush.uv.Size(),
                         {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)}});
 }
 
@@ -57,7 +62,7 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Brush& brush) {
     const std::uint32_t first = NextVertex();
     for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         AddVertex(rect.min + corner * rect.Size(), brush);
-        vertices.back().uv = uv.min + corner * uv.Size();
+        if (!plain) vertices.back().uv = uv.min + corner * uv.Size();
     }
     AddQuad(first, first + 1, first + 2, first + 3);
 }

@@ -28,7 +28,7 @@ public:
         std::array<std::uint8_t, 4> color;  ///< Premultiplied.
     };
     struct Batch {
-        unsigned texture = 0;  ///< 0 for plain colour.
+        unsigned texture = 0;
         std::optional<Rect> clip;
         int firstIndex = 0;
     };
@@ -57,6 +57,7 @@ public:
     /// Moves a height to the nearest edge between two rows of pixels.
     float SnapY(float y) const;
 
+    /// 0 paints in plain colour, from the white in the glyph atlas.
     void UseTexture(unsigned glName);
     void Quad(const Rect& rect, const Rect& uv, const Brush& brush);
     /// Triangles from the first point to every later pair.
@@ -72,6 +73,7 @@ private:
 
     Context context;
     Mat4 toClip;
+    bool plain = false;
 };
 
 }  // namespace tarnhill
