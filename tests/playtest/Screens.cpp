@@ -42,8 +42,14 @@ std::vector<ScreenSetup> AllSetups(const Options& options) {
     return setups;
 }
 
-/// Gives what is wrong with the screen.
-std::vector<std::string> Photograph(const Options& options, const ScreensRequest& request, const ScreenSetup& setup) {
+/// Gives what is wrong with the screen. Each screen starts from a fresh save: in one folder shared by them all, what
+/// an earlier screen fetched or earned would change the later ones, such as an update offer over the level list.
+std::vector<std::string> Photograph(Options options, const ScreensRequest& request, const ScreenSetup& setup) {
+    if (!options.engine.dataFolder.empty()) {
+        const std::filesystem::path own = std::filesystem::path(options.engine.dataFolder) / "screens" / setup.name;
+        std::filesystem::remove_all(own);
+        options.engine.dataFolder = own.string();
+    }
     Session session(options);
     ScriptedPlayer player(session);
     try {
